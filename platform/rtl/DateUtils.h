@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Date-times are doubles: days since 1899-12-30, the fraction is the time of day.
+
+double EncodeDate(int year, int month, int day);  // raises EConvertError on an impossible date
+bool TryEncodeDate(int year, int month, int day, double& value);
+void DecodeDate(double value, int& year, int& month, int& day);
+double EncodeTime(int hour, int minute, int second, int millisecond);
+void DecodeTime(double value, int& hour, int& minute, int& second, int& millisecond);
+double Date();  // today, local time
+double Now();   // now, local time
+double IncDay(double value, int days);
+
+// Conversions follow the short date format's order of day, month and year and
+// the date separator in force (one- or two-digit day and month, two- or
+// four-digit year). An impossible date is no date.
+double StrToDate(std::string_view text);  // raises EConvertError
+bool TryStrToDate(std::string_view text, double& value);
+double StrToDateTime(std::string_view text);
+bool TryStrToDateTime(std::string_view text, double& value);
+std::string DateToStr(double value);
+std::string TimeToStr(double value);
+std::string DateTimeToStr(double value);  // the date, and the time when it is not midnight
+// d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz am/pm "quoted" 'quoted' / :
+std::string FormatDateTime(std::string_view pattern, double value);

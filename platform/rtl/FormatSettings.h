@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// The process-wide format settings. They live in the platform library, so the
+// host and the module see one copy; the module's start-up changes the short
+// date format and everyone after it reads the new one.
+struct TFormatSettings {
+    std::string ShortDateFormat = "dd/mm/yyyy";
+    char DateSeparator = '/';
+    std::string LongTimeFormat = "hh:nn:ss";
+    std::string ShortTimeFormat = "hh:nn";
+    char TimeSeparator = ':';
+    char DecimalSeparator = '.';
+    char ThousandSeparator = ',';
+    std::string CurrencyString = "$";
+    int CurrencyFormat = 0;         // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+    int NegCurrFormat = 1;          // 1 "-$1"
+    int CurrencyDecimals = 2;
+    std::array<std::string, 12> LongMonthNames;   // from the locale through ICU
+    std::array<std::string, 12> ShortMonthNames;
+    std::array<std::string, 7> LongDayNames;      // Sunday first
+    std::array<std::string, 7> ShortDayNames;
+};
+
+TFormatSettings& FormatSettings();
+// Reloads month and day names from the process locale (LC_TIME, LANG).
+void LoadLocaleNames(TFormatSettings& settings);
