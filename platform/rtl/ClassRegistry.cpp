@@ -85,7 +85,7 @@ ClassInfo& ClassInfo::Custom(const std::string& name, PropertySetter setter) {
 }
 
 ClassInfo& ClassInfo::Ignored(const std::string& name) {
-    return Custom(name, [](TPersistent&, const ResourceValue&, const MethodTable&) {});
+    return Custom(name, [](TPersistent&, const ResourceValue&, const ResourceContext&) {});
 }
 
 const PropertySetter* ClassInfo::FindSetter(const std::string& name) const {

@@ -72,9 +72,20 @@ private:
     std::map<std::string, std::any> methods_;
 };
 
-// Sets one property of an object from a resource value; events also get the
-// root's method table.
-using PropertySetter = std::function<void(TPersistent&, const ResourceValue&, const MethodTable&)>;
+// What a setter may need besides the value: the root's handlers for events,
+// and, for references to other components ("DataSource = dtsFrm"), a lookup
+// that runs once every component of the resource exists.
+struct ResourceContext {
+    const MethodTable& methods;
+    // The component of that name: the root's own, "Form.Component" of
+    // another root, or null when there is none.
+    std::function<TComponent*(const std::string& name)> resolve;
+    // Runs an action after the whole resource is read (fixups).
+    std::function<void(std::function<void()>)> defer;
+};
+
+// Sets one property of an object from a resource value.
+using PropertySetter = std::function<void(TPersistent&, const ResourceValue&, const ResourceContext&)>;
 // The sub-object behind a nested property ("Font" of "Font.Name").
 using SubObjectGetter = std::function<TPersistent&(TPersistent&)>;
 
@@ -94,15 +105,30 @@ public:
     template <class T, class V>
     ClassInfo& Property(const std::string& name, void (T::*setter)(V)) {
         using Value = std::remove_cvref_t<V>;
-        return Custom(name, [setter](TPersistent& object, const ResourceValue& value, const MethodTable&) {
+        return Custom(name, [setter](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
             (static_cast<T&>(object).*setter)(Convert<Value>(value));
+        });
+    }
+    // Reference to another component by name, set once all exist. An unknown
+    // name or a component of another class raises EResourceValue.
+    template <class T, class C>
+    ClassInfo& Reference(const std::string& name, void (T::*setter)(C*)) {
+        return Custom(name, [setter](TPersistent& object, const ResourceValue& value, const ResourceContext& context) {
+            const std::string target = value.AsIdentifier();
+            T* self = &static_cast<T&>(object);
+            auto resolve = context.resolve;
+            context.defer([self, setter, target, resolve] {
+                C* component = dynamic_cast<C*>(resolve(target));
+                if (!component) throw EResourceValue("Component '" + target + "' not found or of another class");
+                (self->*setter)(component);
+            });
         });
     }
     // Event property: the resource names a handler of the root's method table.
     template <class T, class Signature>
     ClassInfo& Event(const std::string& name, void (T::*setter)(std::function<Signature>)) {
-        return Custom(name, [setter, name](TPersistent& object, const ResourceValue& value, const MethodTable& methods) {
-            (static_cast<T&>(object).*setter)(methods.Find<Signature>(value.AsIdentifier()));
+        return Custom(name, [setter](TPersistent& object, const ResourceValue& value, const ResourceContext& context) {
+            (static_cast<T&>(object).*setter)(context.methods.Find<Signature>(value.AsIdentifier()));
         });
     }
     // A nested object whose own class table holds the rest of the path.
