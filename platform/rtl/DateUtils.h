@@ -13,13 +13,18 @@ void DecodeTime(double value, int& hour, int& minute, int& second, int& millisec
 double Date();  // today, local time
 double Now();   // now, local time
 double IncDay(double value, int days);
+int DayOfWeek(double value);  // 1 = Sunday ... 7 = Saturday
 
 // Conversions follow the short date format's order of day, month and year and
 // the date separator in force (one- or two-digit day and month, two- or
 // four-digit year). An impossible date is no date.
 double StrToDate(std::string_view text);  // raises EConvertError
 bool TryStrToDate(std::string_view text, double& value);
-double StrToDateTime(std::string_view text);
+// Times are h:n[:s[.z]] with the time separator, optionally followed by AM or PM.
+double StrToTime(std::string_view text);  // raises EConvertError
+bool TryStrToTime(std::string_view text, double& value);
+// A date, optionally followed by blanks and a time.
+double StrToDateTime(std::string_view text);  // raises EConvertError
 bool TryStrToDateTime(std::string_view text, double& value);
 std::string DateToStr(double value);
 std::string TimeToStr(double value);

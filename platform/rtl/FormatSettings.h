@@ -12,6 +12,11 @@ struct TFormatSettings {
     std::string LongTimeFormat = "hh:nn:ss";
     std::string ShortTimeFormat = "hh:nn";
     char TimeSeparator = ':';
+    std::string TimeAMString = "AM";
+    std::string TimePMString = "PM";
+    // A two-digit year is read within this many years before today and the
+    // rest of its century after ("75" is 2075 in 2026, "76" is 1976).
+    int TwoDigitYearCenturyWindow = 50;
     char DecimalSeparator = '.';
     char ThousandSeparator = ',';
     std::string CurrencyString = "$";

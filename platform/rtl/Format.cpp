@@ -1,0 +1,180 @@
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/NumberText.h"
+#include "platform/rtl/SysUtils.h"
+
+// Format: "%" [index ":"] ["-"] [width] ["." precision] type, with the types
+// d (integer), x (hexadecimal), s (text), f (fixed), n (fixed with thousand
+// separators) and m (money in the currency format of the settings).
+
+namespace {
+
+struct Directive {
+    std::size_t argument = 0;
+    bool leftAligned = false;
+    int width = 0;
+    int precision = -1;
+    char type = 0;
+    std::string_view text;  // the whole directive, for error messages
+};
+
+[[noreturn]] void invalid(const Directive& directive) {
+    throw EConvertError("Format '" + std::string(directive.text) + "' invalid or incompatible with argument");
+}
+
+// Reads an unsigned number at `at`; -1 when there is none.
+int readNumber(std::string_view pattern, std::size_t& at) {
+    int number = -1;
+    while (at < pattern.size() && pattern[at] >= '0' && pattern[at] <= '9')
+        number = std::max(number, 0) * 10 + (pattern[at++] - '0');
+    return number;
+}
+
+// Parses the directive starting at the '%' at `at`; leaves `at` after it.
+Directive parseDirective(std::string_view pattern, std::size_t& at, std::size_t& nextArgument) {
+    const std::size_t start = at++;
+    Directive directive;
+    int number = readNumber(pattern, at);
+    if (number >= 0 && at < pattern.size() && pattern[at] == ':') {
+        nextArgument = static_cast<std::size_t>(number);
+        ++at;
+        number = readNumber(pattern, at);
+    }
+    if (number < 0 && at < pattern.size() && pattern[at] == '-') {
+        directive.leftAligned = true;
+        ++at;
+        number = readNumber(pattern, at);
+    }
+    directive.width = std::max(number, 0);
+    if (at < pattern.size() && pattern[at] == '.') {
+        ++at;
+        directive.precision = std::max(readNumber(pattern, at), 0);
+    }
+    directive.type = at < pattern.size() ? LowerCase(pattern.substr(at++, 1))[0] : 0;
+    directive.text = pattern.substr(start, at - start);
+    directive.argument = nextArgument++;
+    return directive;
+}
+
+bool isInteger(const Variant& value) {
+    const VarType type = value.Type();
+    return type == VarType::SmallInt || type == VarType::Integer || type == VarType::Int64;
+}
+
+std::string fixedNumber(double value, int decimals, bool thousands) {
+    const TFormatSettings& settings = FormatSettings();
+    const FixedDigits digits = fixedDigits(value, decimals);
+    std::string text = thousands ? groupThousands(digits.whole, settings.ThousandSeparator) : digits.whole;
+    if (decimals > 0) text.append(1, settings.DecimalSeparator).append(digits.decimals);
+    return value < 0 && !isZeroAt(value, decimals) ? "-" + text : text;
+}
+
+// Places the amount and the currency string by the settings' positive or
+// negative currency format: 'C' is the currency string, 'N' the amount.
+std::string money(double value, int decimals) {
+    static const std::array<const char*, 4> positiveForms = {"CN", "NC", "C N", "N C"};
+    static const std::array<const char*, 16> negativeForms = {"(CN)", "-CN",  "C-N",  "CN-",   "(NC)",  "-NC",
+                                                              "N-C",  "NC-",  "-N C", "-C N",  "N C-",  "C N-",
+                                                              "C -N", "N- C", "(C N)", "(N C)"};
+    const TFormatSettings& settings = FormatSettings();
+    const bool negative = value < 0 && !isZeroAt(value, decimals);
+    const std::string_view form = negative ? negativeForms.at(static_cast<std::size_t>(settings.NegCurrFormat))
+                                           : positiveForms.at(static_cast<std::size_t>(settings.CurrencyFormat));
+    const std::string amount = fixedNumber(std::fabs(value), decimals, true);
+    std::string text;
+    for (char c : form) {
+        if (c == 'C') text += settings.CurrencyString;
+        else if (c == 'N') text += amount;
+        else text += c;
+    }
+    return text;
+}
+
+std::string hexadecimal(std::uint64_t value) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    return text;
+}
+
+std::string withMinimumDigits(std::string digits, int precision) {
+    const bool negative = !digits.empty() && digits.front() == '-';
+    const std::size_t length = digits.size() - (negative ? 1 : 0);
+    if (precision > static_cast<int>(length))
+        digits.insert(negative ? 1 : 0, static_cast<std::size_t>(precision) - length, '0');
+    return digits;
+}
+
+// The first `count` code points of `text`.
+std::string firstCodePoints(const std::string& text, int count) {
+    std::size_t end = 0;
+    for (int seen = 0; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return text.substr(0, end);
+}
+
+std::string convert(const Directive& directive, const Variant& argument) {
+    const bool number = argument.IsNumeric();
+    switch (directive.type) {
+        case 'd':
+            if (!isInteger(argument)) invalid(directive);
+            return withMinimumDigits(IntToStr(argument.AsInt64()), directive.precision);
+        case 'x':
+            if (!isInteger(argument)) invalid(directive);
+            return withMinimumDigits(hexadecimal(static_cast<std::uint64_t>(argument.AsInt64())), directive.precision);
+        case 's': {
+            const std::string text = VarToStr(argument);
+            return directive.precision >= 0 ? firstCodePoints(text, directive.precision) : text;
+        }
+        case 'f':
+        case 'n':
+            if (!number) invalid(directive);
+            return fixedNumber(argument.AsDouble(), directive.precision >= 0 ? directive.precision : 2,
+                               directive.type == 'n');
+        case 'm':
+            if (!number) invalid(directive);
+            return money(argument.AsDouble(),
+                         directive.precision >= 0 ? directive.precision : FormatSettings().CurrencyDecimals);
+        default: invalid(directive);
+    }
+}
+
+std::string aligned(std::string text, const Directive& directive) {
+    const int missing = directive.width - CodePointLength(text);
+    if (missing <= 0) return text;
+    const std::string padding(static_cast<std::size_t>(missing), ' ');
+    return directive.leftAligned ? text + padding : padding + text;
+}
+
+}  // namespace
+
+std::string Format(std::string_view pattern, std::initializer_list<Variant> args) {
+    const std::vector<Variant> arguments(args);
+    std::string result;
+    std::size_t nextArgument = 0;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const std::size_t percent = pattern.find('%', at);
+        result.append(pattern.substr(at, percent - at));
+        if (percent == std::string_view::npos) break;
+        at = percent;
+        if (at + 1 < pattern.size() && pattern[at + 1] == '%') {
+            result += '%';
+            at += 2;
+            continue;
+        }
+        const Directive directive = parseDirective(pattern, at, nextArgument);
+        if (directive.argument >= arguments.size())
+            throw EConvertError("No argument for format '" + std::string(directive.text) + "'");
+        result += aligned(convert(directive, arguments[directive.argument]), directive);
+    }
+    return result;
+}

@@ -1,0 +1,107 @@
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/NumberText.h"
+#include "platform/rtl/SysUtils.h"
+
+// Conversions between numbers and their texts.
+
+namespace {
+
+// Drops one leading '+', which std::from_chars does not accept.
+std::string_view withoutPlus(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    return text;
+}
+
+bool isFloatCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+}
+
+// Writes `value` with 15 significant digits, the precision of the runtime's
+// general float format: fixed notation for exponents from -5 to 14,
+// scientific ("1.5E20", "1E-7") outside them.
+std::string generalFloat(double value, char decimalSeparator) {
+    SignificantDigits significant = significantDigits(value);
+    std::string& digits = significant.digits;
+    const int exponent = significant.exponent;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string result = value < 0 ? "-" : "";
+    if (exponent < -5 || exponent > 14) {
+        result += digits.substr(0, 1);
+        if (digits.size() > 1) result.append(1, decimalSeparator).append(digits.substr(1));
+        return result + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0) return result + "0" + decimalSeparator + std::string(-exponent - 1, '0') + digits;
+    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= wholeDigits) return result + digits + std::string(wholeDigits - digits.size(), '0');
+    return result + digits.substr(0, wholeDigits) + decimalSeparator + digits.substr(wholeDigits);
+}
+
+}  // namespace
+
+std::string IntToStr(std::int64_t value) {
+    return std::to_string(value);
+}
+
+bool TryStrToInt64(std::string_view text, std::int64_t& value) {
+    const std::string trimmed = Trim(text);
+    const std::string_view digits = withoutPlus(trimmed);
+    if (digits.empty()) return false;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size();
+}
+
+bool TryStrToInt(std::string_view text, std::int32_t& value) {
+    std::int64_t wide;
+    if (!TryStrToInt64(text, wide) || wide < std::numeric_limits<std::int32_t>::min() ||
+        wide > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(wide);
+    return true;
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    std::int32_t value;
+    if (!TryStrToInt(text, value)) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    return value;
+}
+
+std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
+    std::int32_t value;
+    return TryStrToInt(text, value) ? value : fallback;
+}
+
+bool TryStrToFloat(std::string_view text, double& value) {
+    std::string number = Trim(text);
+    const char separator = FormatSettings().DecimalSeparator;
+    for (char& c : number) {
+        if (c == separator) c = '.';
+        if (!isFloatCharacter(c)) return false;
+    }
+    const std::string_view digits = withoutPlus(number);
+    if (digits.empty()) return false;
+    double parsed;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
+}
+
+double StrToFloat(std::string_view text) {
+    double value;
+    if (!TryStrToFloat(text, value))
+        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    return value;
+}
+
+std::string FloatToStr(double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
+    return generalFloat(value, FormatSettings().DecimalSeparator);
+}

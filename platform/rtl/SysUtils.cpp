@@ -1,0 +1,105 @@
+#include "platform/rtl/SysUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t start, bool ignoreCase) {
+    if (!ignoreCase) return text.find(needle, start);
+    const auto sameLetter = [](char a, char b) { return lowerAscii(a) == lowerAscii(b); };
+    const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), needle.begin(),
+                                   needle.end(), sameLetter);
+    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+}
+
+}  // namespace
+
+std::string TrimLeft(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && isBlankOrControl(text[start])) ++start;
+    return std::string(text.substr(start));
+}
+
+std::string TrimRight(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && isBlankOrControl(text[end - 1])) --end;
+    return std::string(text.substr(0, end));
+}
+
+std::string Trim(std::string_view text) {
+    return TrimLeft(TrimRight(text));
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), upperAscii);
+    return result;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), lowerAscii);
+    return result;
+}
+
+int CompareText(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(lowerAscii(a[i]));
+        const auto y = static_cast<unsigned char>(lowerAscii(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return CompareText(a, b) == 0;
+}
+
+int Pos(std::string_view needle, std::string_view text) {
+    if (needle.empty()) return 0;
+    const std::size_t found = text.find(needle);
+    return found == std::string_view::npos ? 0 : static_cast<int>(found) + 1;
+}
+
+std::string Copy(std::string_view text, int index, int count) {
+    const std::size_t start = static_cast<std::size_t>(std::max(index, 1) - 1);
+    if (count <= 0 || start >= text.size()) return {};
+    return std::string(text.substr(start, static_cast<std::size_t>(count)));
+}
+
+int CodePointLength(std::string_view text) {
+    // Every byte except UTF-8 continuation bytes (10xxxxxx) starts a code point.
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string StringReplace(std::string_view text, std::string_view from, std::string_view to, ReplaceFlags flags) {
+    if (from.empty()) return std::string(text);
+    const int bits = static_cast<int>(flags);
+    const bool all = bits & static_cast<int>(ReplaceFlags::All);
+    const bool ignoreCase = bits & static_cast<int>(ReplaceFlags::IgnoreCase);
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t found = findFrom(text, from, 0, ignoreCase); found != std::string_view::npos;
+         found = all ? findFrom(text, from, start, ignoreCase) : std::string_view::npos) {
+        result.append(text.substr(start, found - start)).append(to);
+        start = found + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
+}
