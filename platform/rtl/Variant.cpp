@@ -153,16 +153,24 @@ double Variant::AsDouble() const {
 
 Currency Variant::AsCurrency() const {
     if (Type() == VarType::Currency) return std::get<Currency>(value_);
-    return Currency::FromDouble(AsDouble());
+    const double number = AsDouble();
+    // Four decimals in 64 bits leave about 9.2e14 for the whole part.
+    if (!std::isfinite(number) || std::fabs(number) >= 9.2e14) failConversion("Currency");
+    return Currency::FromDouble(number);
 }
 
 double Variant::AsDateTime() const {
-    if (Type() == VarType::String) {
-        double days;
-        if (TryStrToDateTime(std::get<std::string>(value_), days)) return days;
-        failConversion("Date");
+    switch (Type()) {
+        case VarType::String: {
+            double days;
+            if (TryStrToDateTime(std::get<std::string>(value_), days)) return days;
+            failConversion("Date");
+        }
+        case VarType::Null:
+        case VarType::Array:
+        case VarType::Object: failConversion("Date");
+        default: return AsDouble();
     }
-    return AsDouble();
 }
 
 std::string Variant::AsString() const {

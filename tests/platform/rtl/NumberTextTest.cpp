@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/platform/rtl/SettingsFixture.h"
+
+TEST(StrToInt, ReadsDecimalIntegersWithBlanksAround) {
+    EXPECT_EQ(StrToInt("42"), 42);
+    EXPECT_EQ(StrToInt(" -7 "), -7);
+    EXPECT_EQ(StrToInt("+15"), 15);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+    EXPECT_EQ(StrToIntDef("x", -1), -1);
+    std::int64_t wide;
+    ASSERT_TRUE(TryStrToInt64("9000000000", wide));
+    EXPECT_EQ(wide, 9000000000LL);
+}
+
+TEST(StrToInt, RefusesWhatIsNotAnInteger) {
+    for (const char* text : {"", "   ", "abc", "12a", "1.5", "1 2", "--1", "+", "2147483648", "0x10"}) {
+        std::int32_t value = 99;
+        EXPECT_FALSE(TryStrToInt(text, value)) << text;
+        EXPECT_EQ(value, 99) << text;
+        EXPECT_THROW(StrToInt(text), EConvertError) << text;
+    }
+    try {
+        StrToInt("abc");
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message, "'abc' is not a valid integer value");
+    }
+}
+
+class FloatTextTest : public SettingsFixture {};
+
+TEST_F(FloatTextTest, StrToFloatReadsTheDecimalSeparatorInForceAndThePoint) {
+    EXPECT_DOUBLE_EQ(StrToFloat(" 1.5 "), 1.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("-2e3"), -2000);
+    EXPECT_DOUBLE_EQ(StrToFloat(".5"), 0.5);
+    settings().DecimalSeparator = ',';
+    EXPECT_DOUBLE_EQ(StrToFloat("1,25"), 1.25);
+    EXPECT_DOUBLE_EQ(StrToFloat("1.25"), 1.25);
+}
+
+TEST_F(FloatTextTest, StrToFloatRefusesWhatIsNotANumber) {
+    for (const char* text : {"", " ", "abc", "1,5", "1.2.3", "nan", "inf", "1e999", "1 000", "e5", "$5"}) {
+        double value = 7;
+        EXPECT_FALSE(TryStrToFloat(text, value)) << text;
+        EXPECT_EQ(value, 7) << text;
+        EXPECT_THROW(StrToFloat(text), EConvertError) << text;
+    }
+}
+
+TEST_F(FloatTextTest, FloatToStrWritesFifteenSignificantDigits) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{1, "1"}, Case{-1.5, "-1.5"}, Case{0.1 + 0.2, "0.3"},
+                          Case{1234567.891, "1234567.891"}, Case{1.0 / 3, "0.333333333333333"},
+                          Case{123456789012345.0, "123456789012345"}, Case{1e15, "1E15"}, Case{1.5e20, "1.5E20"},
+                          Case{0.00001, "0.00001"}, Case{0.000001, "1E-6"}, Case{-2.5e-7, "-2.5E-7"},
+                          Case{100, "100"}}) {
+        EXPECT_EQ(FloatToStr(c.value), c.expected) << c.value;
+    }
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()), "-INF");
+    settings().DecimalSeparator = ',';
+    EXPECT_EQ(FloatToStr(2.75), "2,75");
+    EXPECT_DOUBLE_EQ(StrToFloat(FloatToStr(2.75)), 2.75);
+}
+
+TEST_F(FloatTextTest, FormatFloatPatterns) {
+    struct Case {
+        const char* pattern;
+        double value;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"#,###.##", 1234567.891, "1,234,567.89"},
+             Case{"#,###.##", 1234.5, "1,234.5"},
+             Case{"#,###.##", 12, "12"},
+             Case{"#,###.##", 0.5, ".5"},
+             Case{"#,###.##", -1234.567, "-1,234.57"},
+             Case{"#,##0.00", 0, "0.00"},
+             Case{"#,##0.00", 999.995, "1,000.00"},
+             Case{"0.00", 1.005, "1.01"},  // halves round up, as written in decimal
+             Case{"0.00", 2.675, "2.68"},
+             Case{"0.00", -0.001, "0.00"},  // no minus on a value that rounds to zero
+             Case{"000", 7, "007"},
+             Case{"0", 2.5, "3"},
+             Case{"0.0#", 1.2, "1.2"},
+             Case{"0.0#", 1.234, "1.23"},
+             Case{"#", 0, ""},
+             Case{"$ #,##0.00", 1500, "$ 1,500.00"},
+             Case{"0.00 \"kg\"", 3, "3.00 kg"},
+             Case{"0.00;(0.00)", -3, "(3.00)"},
+             Case{"0.00;(0.00);\"zero\"", 0, "zero"},
+             Case{"#,##0", 1234567890123.0, "1,234,567,890,123"},
+         }) {
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected) << c.pattern << " " << c.value;
+    }
+}
+
+TEST_F(FloatTextTest, FormatFloatUsesTheSeparatorsInForce) {
+    settings().DecimalSeparator = ',';
+    settings().ThousandSeparator = '.';
+    EXPECT_EQ(FormatFloat("#,###.##", 1234567.891), "1.234.567,89");
+}
+
+class FormatTest : public SettingsFixture {};
+
+TEST_F(FormatTest, Directives) {
+    struct Case {
+        const char* pattern;
+        std::initializer_list<Variant> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%s and %s", {"a", "b"}, "a and b"},
+        {"%d items", {42}, "42 items"},
+        {"%5d|%-5d|%.3d", {42, 42, 7}, "   42|42   |007"},
+        {"%.3d", {-7}, "-007"},
+        {"%x", {255}, "FF"},
+        {"%f", {3.14159}, "3.14"},
+        {"%.3f", {2.0005}, "2.001"},
+        {"%.0f", {2.5}, "3"},
+        {"%n", {1234567.5}, "1,234,567.50"},
+        {"%.1n", {-1234.56}, "-1,234.6"},
+        {"%8.2f|", {-1.5}, "   -1.50|"},
+        {"%.2s", {"ñandú"}, "ña"},
+        {"%-6s|", {"ñu"}, "ñu    |"},
+        {"100%%", {}, "100%"},
+        {"%1:s %0:s %s", {"a", "b"}, "b a b"},
+        {"%s", {Variant::Null()}, ""},
+        {"%s", {12.5}, "12.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format(c.pattern, c.args), c.expected) << c.pattern;
+}
+
+TEST_F(FormatTest, RefusesMissingAndMismatchedArguments) {
+    EXPECT_THROW(Format("%s %s", {"a"}), EConvertError);
+    EXPECT_THROW(Format("%d", {1.5}), EConvertError);
+    EXPECT_THROW(Format("%d", {"12"}), EConvertError);
+    EXPECT_THROW(Format("%f", {"1.5"}), EConvertError);
+    EXPECT_THROW(Format("%q", {1}), EConvertError);
+    EXPECT_THROW(Format("%", {1}), EConvertError);
+}
+
+TEST_F(FormatTest, MoneyFollowsTheCurrencySettings) {
+    EXPECT_EQ(Format("%2.2m", {1234.5}), "$1,234.50");
+    EXPECT_EQ(Format("%2.2m", {-1234.5}), "-$1,234.50");
+    EXPECT_EQ(Format("%m", {3}), "$3.00");  // the currency decimals when no precision is given
+    EXPECT_EQ(Format("%12.2m|", {5}), "       $5.00|");
+
+    settings().CurrencyString = "€";
+    settings().DecimalSeparator = ',';
+    settings().ThousandSeparator = '.';
+    settings().CurrencyDecimals = 0;
+    struct Case {
+        int positiveForm, negativeForm;
+        double value;
+        const char* expected;
+    };
+    for (const Case& c : {Case{3, 8, 1234.5, "1.234,50 €"}, Case{3, 8, -1234.5, "-1.234,50 €"},
+                          Case{1, 5, -2, "-2,00€"}, Case{2, 12, -2, "€ -2,00"}, Case{0, 0, -2, "(€2,00)"},
+                          Case{0, 15, -2, "(2,00 €)"}, Case{0, 0, -0.001, "€0,00"}}) {
+        settings().CurrencyFormat = c.positiveForm;
+        settings().NegCurrFormat = c.negativeForm;
+        EXPECT_EQ(Format("%2.2m", {c.value}), c.expected) << c.positiveForm << "/" << c.negativeForm;
+    }
+    EXPECT_EQ(Format("%m", {3}), "€3");
+}
