@@ -1,0 +1,34 @@
+#include "platform/server/ClientSqlPolicy.h"
+
+#include "platform/rtl/SysUtils.h"
+
+ClientSqlPolicy::ClientSqlPolicy(std::set<std::string> privateTables) {
+    for (const std::string& table : privateTables) privateTables_.insert(UpperCase(table));
+}
+
+void ClientSqlPolicy::Install(sqlite3* db) const {
+    sqlite3_set_authorizer(db, &ClientSqlPolicy::authorize, const_cast<ClientSqlPolicy*>(this));
+}
+
+void ClientSqlPolicy::Uninstall(sqlite3* db) {
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+}
+
+bool ClientSqlPolicy::isPrivate(const char* table) const {
+    return table && privateTables_.count(UpperCase(table)) > 0;
+}
+
+int ClientSqlPolicy::authorize(void* self, int action, const char* first, const char*, const char*,
+                               const char*) {
+    const auto& policy = *static_cast<const ClientSqlPolicy*>(self);
+    switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_FUNCTION:
+        case SQLITE_RECURSIVE: return SQLITE_OK;
+        case SQLITE_READ:
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE: return policy.isPrivate(first) ? SQLITE_DENY : SQLITE_OK;
+        default: return SQLITE_DENY;
+    }
+}

@@ -1,0 +1,114 @@
+#include "platform/server/DateLiteralRewriter.h"
+
+#include <charconv>
+#include <vector>
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/server/SqlTokenizer.h"
+
+namespace {
+
+bool isComparison(const SqlToken& token) {
+    static const std::set<std::string_view> operators = {"=", "==", "<>", "!=", "<", "<=", ">", ">="};
+    return token.kind == SqlTokenKind::Operator && operators.count(token.text) > 0;
+}
+
+bool isKeyword(const SqlToken& token, std::string_view keyword) {
+    return token.kind == SqlTokenKind::Identifier && SameText(token.text, keyword);
+}
+
+// The literal's text without its quotes, doubled quotes made single.
+std::string unquote(std::string_view literal) {
+    std::string_view inner = literal.substr(1, literal.size() >= 2 ? literal.size() - 2 : 0);
+    return StringReplace(inner, "''", "'", ReplaceFlags::All);
+}
+
+// The day number of a quoted date-time, or the literal unchanged.
+std::string dayNumberOf(std::string_view literal) {
+    const std::string text = unquote(literal);
+    double days = 0;
+    if (text.find(FormatSettings().DateSeparator) == std::string::npos || !TryStrToDateTime(text, days))
+        return std::string(literal);
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days);
+    return std::string(buffer, result.ptr);
+}
+
+// One pass over the tokens of a statement, replacing the quoted dates it
+// finds next to date-time columns.
+class DateLiteralPass {
+public:
+    DateLiteralPass(std::vector<SqlToken> tokens, const std::set<std::string>& dateTimeColumns)
+        : all_(std::move(tokens)), replacement_(all_.size()), columns_(dateTimeColumns) {
+        for (std::size_t i = 0; i < all_.size(); ++i) {
+            if (all_[i].kind != SqlTokenKind::Blank) solid_.push_back(i);
+        }
+    }
+
+    std::string Run() {
+        for (std::size_t k = 0; k < solid_.size(); ++k) {
+            if (isComparison(at(k))) rewriteComparison(k);
+            if (isKeyword(at(k), "BETWEEN") && isDateColumn(columnBefore(k))) rewriteBetween(k);
+        }
+        std::string sql;
+        for (std::size_t i = 0; i < all_.size(); ++i)
+            sql += replacement_[i].empty() ? std::string(all_[i].text) : replacement_[i];
+        return sql;
+    }
+
+private:
+    const SqlToken& at(std::size_t k) const { return all_[solid_[k]]; }
+    bool has(std::size_t k) const { return k < solid_.size(); }
+
+    bool isDateColumn(std::string_view identifier) const {
+        return !identifier.empty() && columns_.count(UpperCase(identifier)) > 0;
+    }
+
+    // The column name that ends just before token k ("H.FEC_PROC" gives FEC_PROC);
+    // a NOT before BETWEEN is skipped.
+    std::string_view columnBefore(std::size_t k) const {
+        if (k > 0 && isKeyword(at(k - 1), "NOT")) --k;
+        return k > 0 && at(k - 1).kind == SqlTokenKind::Identifier ? at(k - 1).text : std::string_view();
+    }
+
+    // The column name that starts just after token k.
+    std::string_view columnAfter(std::size_t k) const {
+        if (!has(k + 1) || at(k + 1).kind != SqlTokenKind::Identifier) return {};
+        if (has(k + 3) && at(k + 2).text == "." && at(k + 3).kind == SqlTokenKind::Identifier)
+            return at(k + 3).text;
+        return at(k + 1).text;
+    }
+
+    void replaceLiteral(std::size_t k) {
+        if (has(k) && at(k).kind == SqlTokenKind::Text) replacement_[solid_[k]] = dayNumberOf(at(k).text);
+    }
+
+    void rewriteComparison(std::size_t k) {
+        if (k == 0) return;
+        if (at(k - 1).kind == SqlTokenKind::Identifier && isDateColumn(at(k - 1).text)) replaceLiteral(k + 1);
+        if (at(k - 1).kind == SqlTokenKind::Text && isDateColumn(columnAfter(k))) replaceLiteral(k - 1);
+    }
+
+    void rewriteBetween(std::size_t k) {
+        replaceLiteral(k + 1);
+        if (has(k + 2) && isKeyword(at(k + 2), "AND")) replaceLiteral(k + 3);
+    }
+
+    std::vector<SqlToken> all_;
+    std::vector<std::size_t> solid_;  // indexes of the tokens that are not blanks
+    std::vector<std::string> replacement_;
+    const std::set<std::string>& columns_;
+};
+
+}  // namespace
+
+DateLiteralRewriter::DateLiteralRewriter(const std::set<std::string>& dateTimeColumns) {
+    for (const std::string& column : dateTimeColumns) columns_.insert(UpperCase(column));
+}
+
+std::string DateLiteralRewriter::Rewrite(std::string_view sql) const {
+    if (sql.find('\'') == std::string_view::npos) return std::string(sql);
+    return DateLiteralPass(TokenizeSql(sql), columns_).Run();
+}

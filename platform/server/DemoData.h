@@ -1,0 +1,17 @@
+#pragma once
+
+class SqliteDatabase;
+
+// How much demo data to make. The defaults give a believable small payroll;
+// benchmarks ask for more distribution rows.
+struct DemoDataSize {
+    int employees = 300;
+    int distributionRows = 3000;
+};
+
+// Fills a database that has just been given its schema with demo data:
+// companies with small pictures, employees with active and inactive
+// contracts, cost centres, concepts, accounts, distribution rows, program
+// paths, saved report definitions and the demo users of DEMO_USERS.md.
+// The same seed always gives the same rows (only the credential salts differ).
+void FillDemoData(SqliteDatabase& db, const DemoDataSize& size = {}, unsigned seed = 20240305);

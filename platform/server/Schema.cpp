@@ -1,0 +1,161 @@
+#include "platform/server/Schema.h"
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/server/SqliteDatabase.h"
+
+namespace {
+
+constexpr const char* tables = R"sql(
+CREATE TABLE GN_EMPRE (
+  COD_EMPR SMALLINT NOT NULL PRIMARY KEY,
+  NOM_EMPR CHAR(80) NOT NULL COLLATE RTRIM,
+  NIT_EMPR FLOAT,
+  PAI_EMPR SMALLINT,
+  BMP_REPO BLOB
+);
+CREATE TABLE BI_EMPLE (
+  COD_EMPR SMALLINT NOT NULL,
+  COD_EMPL FLOAT NOT NULL,
+  NOM_EMPL CHAR(25) NOT NULL COLLATE RTRIM,
+  APE_EMPL CHAR(40) NOT NULL COLLATE RTRIM,
+  COD_INTE CHAR(20) COLLATE RTRIM,
+  PRIMARY KEY (COD_EMPR, COD_EMPL)
+);
+CREATE TABLE NM_CONTR (
+  COD_EMPR SMALLINT NOT NULL,
+  COD_EMPL FLOAT NOT NULL,
+  NRO_CONT CHAR(12) NOT NULL COLLATE RTRIM,
+  IND_ACTI CHAR(1) NOT NULL COLLATE RTRIM,
+  FEC_INGR DATETIME,
+  FEC_RETI DATETIME,
+  PRIMARY KEY (COD_EMPR, COD_EMPL, NRO_CONT)
+);
+CREATE TABLE GN_CCOST (
+  COD_EMPR SMALLINT NOT NULL,
+  COD_CCOS SMALLINT NOT NULL,
+  NOM_CCOS CHAR(90) NOT NULL COLLATE RTRIM,
+  PRIMARY KEY (COD_EMPR, COD_CCOS)
+);
+CREATE TABLE NM_CONCE (
+  COD_EMPR SMALLINT NOT NULL,
+  COD_CONC SMALLINT NOT NULL,
+  NOM_CONC CHAR(40) NOT NULL COLLATE RTRIM,
+  PRIMARY KEY (COD_EMPR, COD_CONC)
+);
+CREATE TABLE NM_NCMCO (
+  COD_EMPR SMALLINT NOT NULL,
+  COD_CUEN CHAR(30) NOT NULL COLLATE RTRIM,
+  NOM_CUEN CHAR(60) NOT NULL COLLATE RTRIM,
+  PRIMARY KEY (COD_EMPR, COD_CUEN)
+);
+CREATE TABLE NM_ZOLTA (
+  ACT_USUA CHAR(8) COLLATE RTRIM,
+  ACT_HORA DATETIME,
+  ACT_ESTA CHAR(1) COLLATE RTRIM,
+  COD_EMPO SMALLINT NOT NULL,
+  COD_EMPL FLOAT,
+  NRO_CONT CHAR(12) NOT NULL COLLATE RTRIM,
+  COD_EMPD SMALLINT NOT NULL,
+  COD_CCOS SMALLINT NOT NULL,
+  FEC_PROC DATETIME NOT NULL,
+  COD_CUEN CHAR(30) NOT NULL COLLATE RTRIM,
+  COD_CONC SMALLINT NOT NULL,
+  POR_DIST FLOAT,
+  VAL_TRAN FLOAT,
+  PRIMARY KEY (COD_EMPO, COD_EMPL, NRO_CONT, FEC_PROC, COD_EMPD, COD_CCOS, COD_CUEN, COD_CONC)
+);
+CREATE INDEX NM_ZOLTA_ACT_HORA ON NM_ZOLTA (ACT_HORA);
+CREATE TABLE GN_LOGBO (
+  OPE_LOGB CHAR(1) NOT NULL COLLATE RTRIM,
+  USU_LOGB CHAR(8) COLLATE RTRIM,
+  FEC_LOGB DATETIME,
+  TAB_LOGB VARCHAR(30) COLLATE RTRIM,
+  SQL_LOGB TEXT,
+  NUM_LOGB INTEGER PRIMARY KEY
+);
+CREATE TABLE GN_UEMPR (
+  COD_USUA CHAR(8) NOT NULL COLLATE RTRIM,
+  COD_EMPR SMALLINT NOT NULL,
+  PRIMARY KEY (COD_USUA, COD_EMPR)
+);
+CREATE TABLE GN_NOTAS (
+  FOR_NOTA VARCHAR(30) NOT NULL COLLATE RTRIM,
+  LLA_NOTA VARCHAR(200) NOT NULL COLLATE RTRIM,
+  NUM_NOTA INTEGER PRIMARY KEY,
+  USU_NOTA CHAR(8) COLLATE RTRIM,
+  FEC_NOTA DATETIME,
+  TEX_NOTA TEXT
+);
+CREATE INDEX GN_NOTAS_REGISTRO ON GN_NOTAS (FOR_NOTA, LLA_NOTA);
+CREATE TABLE GN_PROGR (
+  NOM_PROG VARCHAR(30) NOT NULL PRIMARY KEY COLLATE RTRIM,
+  RUT_PROG VARCHAR(255) NOT NULL
+);
+CREATE TABLE GN_USUAR (
+  COD_USUA CHAR(8) NOT NULL PRIMARY KEY COLLATE RTRIM,
+  NOM_USUA VARCHAR(60) COLLATE RTRIM,
+  CLA_USUA VARCHAR(200) NOT NULL,
+  PER_USUA VARCHAR(20) NOT NULL,
+  IND_BLOQ SMALLINT NOT NULL DEFAULT 0,
+  IND_MENU SMALLINT NOT NULL DEFAULT 0
+);
+CREATE TABLE GN_SALID (
+  NUM_SALI INTEGER PRIMARY KEY,
+  COD_USUA CHAR(8) NOT NULL COLLATE RTRIM,
+  NOM_PROG VARCHAR(30) COLLATE RTRIM,
+  DIR_CLIE VARCHAR(60),
+  FEC_ENTR DATETIME NOT NULL,
+  FEC_SALI DATETIME
+);
+CREATE TABLE GN_PARAM (
+  NOM_PARA VARCHAR(30) NOT NULL PRIMARY KEY COLLATE RTRIM,
+  VAL_PARA VARCHAR(255)
+);
+INSERT INTO GN_PARAM VALUES ('FORMATO_FECHA', 'dd/mm/yyyy');
+INSERT INTO GN_PARAM VALUES ('MENSAJE_BLOQUEO', 'El usuario está bloqueado. Consulte al administrador de VorliX.');
+)sql";
+
+// The three tables of saved definitions (dynamic reports, charts, merges)
+// share one layout: program, number, name and the definition itself.
+std::string definitionTable(const std::string& table, const std::string& suffix) {
+    return "CREATE TABLE " + table + " (FOR_" + suffix + " VARCHAR(30) NOT NULL COLLATE RTRIM, RMT_" + suffix +
+           " SMALLINT NOT NULL, NOM_" + suffix + " VARCHAR(60) NOT NULL COLLATE RTRIM, DEF_" + suffix +
+           " TEXT, PRIMARY KEY (FOR_" + suffix + ", RMT_" + suffix + "));";
+}
+
+}  // namespace
+
+namespace Schema {
+
+void Create(SqliteDatabase& db) {
+    SqliteTransaction transaction(db);
+    db.ExecuteScript(tables);
+    db.ExecuteScript(definitionTable("GN_DREPO", "DREP") + definitionTable("GN_DGRAF", "DGRA") +
+                     definitionTable("GN_CWORD", "CWOR"));
+    transaction.Commit();
+}
+
+bool IsPresent(SqliteDatabase& db) {
+    auto statement = db.Prepare(
+        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('GN_USUAR', 'NM_ZOLTA')",
+        SqlTrust::Server);
+    statement->Step();
+    return statement->ColumnInt64(0) == 2;
+}
+
+const std::set<std::string>& PrivateTables() {
+    static const std::set<std::string> names = {"GN_USUAR", "GN_SALID", "GN_PARAM"};
+    return names;
+}
+
+std::set<std::string> DateTimeColumns(SqliteDatabase& db) {
+    auto statement = db.Prepare(
+        "SELECT DISTINCT c.name FROM sqlite_schema t, pragma_table_info(t.name) c "
+        "WHERE t.type = 'table' AND upper(c.type) = 'DATETIME'",
+        SqlTrust::Server);
+    std::set<std::string> columns;
+    while (statement->Step()) columns.insert(UpperCase(statement->ColumnText(0)));
+    return columns;
+}
+
+}  // namespace Schema

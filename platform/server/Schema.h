@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+class SqliteDatabase;
+
+// The server's tables. Column types name the field kinds the clients see:
+//   SMALLINT  16-bit integer      INTEGER   32-bit integer     FLOAT  float
+//   CHAR(n)   fixed text of n     VARCHAR(n) text of at most n  TEXT   memo
+//   DATETIME  date-time, stored as a day number (days since 1899-12-30)
+//   BLOB      binary data (pictures)
+// Fixed and variable texts compare without regard to trailing blanks
+// (COLLATE RTRIM), as fixed-width columns do on the suite's engines.
+namespace Schema {
+
+// Creates every table and the settings in an empty database.
+void Create(SqliteDatabase& db);
+
+// Whether the database holds the server's tables.
+bool IsPresent(SqliteDatabase& db);
+
+// Tables that only the server itself reads and writes.
+const std::set<std::string>& PrivateTables();
+
+// Names of the columns declared DATETIME in any table of the database.
+std::set<std::string> DateTimeColumns(SqliteDatabase& db);
+
+// Setting names of the table GN_PARAM.
+inline constexpr const char* ShortDateFormatSetting = "FORMATO_FECHA";
+inline constexpr const char* BlockedMessageSetting = "MENSAJE_BLOQUEO";
+
+}  // namespace Schema

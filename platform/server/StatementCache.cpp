@@ -1,0 +1,21 @@
+#include "platform/server/StatementCache.h"
+
+std::shared_ptr<SqliteStatement> StatementCache::Get(const std::string& key, const Preparer& prepare) {
+    if (auto found = statements_.find(key); found != statements_.end()) {
+        found->second->Reset();
+        return found->second;
+    }
+    std::shared_ptr<SqliteStatement> statement = prepare();
+    if (statements_.size() >= capacity_) {
+        statements_.erase(order_.front());
+        order_.pop_front();
+    }
+    statements_.emplace(key, statement);
+    order_.push_back(key);
+    return statement;
+}
+
+void StatementCache::Clear() {
+    statements_.clear();
+    order_.clear();
+}

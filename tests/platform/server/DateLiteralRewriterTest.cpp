@@ -1,0 +1,54 @@
+#include "platform/server/DateLiteralRewriter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/FormatSettings.h"
+
+namespace {
+
+struct RewriteCase {
+    const char* sql;
+    const char* expected;
+};
+
+class DateLiteralRewriterTest : public ::testing::TestWithParam<RewriteCase> {
+protected:
+    void SetUp() override { FormatSettings().ShortDateFormat = "dd/mm/yyyy"; }
+    DateLiteralRewriter rewriter{{"FEC_PROC", "act_hora"}};
+};
+
+TEST_P(DateLiteralRewriterTest, RewritesQuotedDatesNextToDateTimeColumns) {
+    EXPECT_EQ(rewriter.Rewrite(GetParam().sql), GetParam().expected);
+}
+
+// 05/03/2024 is day 45356, 01/01/2024 day 45292, 31/01/2024 day 45322.
+INSTANTIATE_TEST_SUITE_P(
+    Statements, DateLiteralRewriterTest,
+    ::testing::Values(
+        RewriteCase{"SELECT * FROM NM_ZOLTA WHERE FEC_PROC='05/03/2024'",
+                    "SELECT * FROM NM_ZOLTA WHERE FEC_PROC=45356"},
+        RewriteCase{"select * from NM_ZOLTA H where H.fec_proc <> '05/03/2024' and 1=1",
+                    "select * from NM_ZOLTA H where H.fec_proc <> 45356 and 1=1"},
+        RewriteCase{"WHERE ACT_HORA between '01/01/2024' AND '31/01/2024'",
+                    "WHERE ACT_HORA between 45292 AND 45322"},
+        RewriteCase{"WHERE ACT_HORA NOT BETWEEN '01/01/2024' and '31/01/2024'",
+                    "WHERE ACT_HORA NOT BETWEEN 45292 and 45322"},
+        RewriteCase{"WHERE '05/03/2024' <= H.FEC_PROC", "WHERE 45356 <= H.FEC_PROC"},
+        RewriteCase{"WHERE FEC_PROC >= '05/03/2024 12:00:00'", "WHERE FEC_PROC >= 45356.5"},
+        // Not a date column, not a date, inside another literal or a comment: unchanged.
+        RewriteCase{"WHERE NRO_CONT = '05/03/2024'", "WHERE NRO_CONT = '05/03/2024'"},
+        RewriteCase{"WHERE FEC_PROC = 'abc' OR FEC_PROC = '31/02/2024'",
+                    "WHERE FEC_PROC = 'abc' OR FEC_PROC = '31/02/2024'"},
+        RewriteCase{"WHERE NOM = 'FEC_PROC = ''05/03/2024''' -- FEC_PROC = '05/03/2024'",
+                    "WHERE NOM = 'FEC_PROC = ''05/03/2024''' -- FEC_PROC = '05/03/2024'"},
+        RewriteCase{"UPDATE NM_ZOLTA SET FEC_PROC = '05/03/2024' WHERE COD_EMPO = 1",
+                    "UPDATE NM_ZOLTA SET FEC_PROC = 45356 WHERE COD_EMPO = 1"}));
+
+TEST(DateLiteralRewriter, FollowsTheShortDateFormatInForce) {
+    DateLiteralRewriter rewriter({"FEC_PROC"});
+    FormatSettings().ShortDateFormat = "mm/dd/yyyy";
+    EXPECT_EQ(rewriter.Rewrite("FEC_PROC = '03/05/2024'"), "FEC_PROC = 45356");
+    FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "platform/server/Schema.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/server/ClientSqlPolicy.h"
+#include "platform/server/CredentialHash.h"
+#include "platform/server/DemoData.h"
+#include "platform/server/SqliteDatabase.h"
+#include "platform/server/UserDirectory.h"
+
+namespace {
+
+class DemoDatabase : public ::testing::Test {
+protected:
+    static std::int64_t count(SqliteDatabase& db, const char* sql) {
+        auto statement = db.Prepare(sql, SqlTrust::Server);
+        statement->Step();
+        return statement->ColumnInt64(0);
+    }
+
+    ClientSqlPolicy policy{Schema::PrivateTables()};
+    SqliteDatabase db{":memory:", OpenMode::CreateIfMissing, policy};
+};
+
+TEST_F(DemoDatabase, SameSeedGivesTheSameRows) {
+    Schema::Create(db);
+    FillDemoData(db, {40, 200});
+    SqliteDatabase other(":memory:", OpenMode::CreateIfMissing, policy);
+    Schema::Create(other);
+    FillDemoData(other, {40, 200});
+    const char* digest = "SELECT sum(VAL_TRAN) + sum(FEC_PROC) + sum(COD_EMPL * COD_CCOS) FROM NM_ZOLTA";
+    auto first = db.Prepare(digest, SqlTrust::Server);
+    auto second = other.Prepare(digest, SqlTrust::Server);
+    ASSERT_TRUE(first->Step() && second->Step());
+    EXPECT_EQ(first->ColumnDouble(0), second->ColumnDouble(0));
+    EXPECT_EQ(count(db, "SELECT count(*) FROM NM_ZOLTA"), 200);
+}
+
+TEST_F(DemoDatabase, HasActiveAndInactiveContractsAndEveryUserKind) {
+    Schema::Create(db);
+    FillDemoData(db);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM BI_EMPLE"), 300);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM NM_ZOLTA"), 3000);
+    EXPECT_GT(count(db, "SELECT count(*) FROM NM_CONTR WHERE IND_ACTI = 'A'"), 200);
+    EXPECT_GT(count(db, "SELECT count(*) FROM NM_CONTR WHERE IND_ACTI = 'I'"), 20);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM GN_EMPRE WHERE length(BMP_REPO) > 54"), 5);
+    for (const char* letter : {"C", "D", "A"}) {
+        auto users = db.Prepare("SELECT count(*) FROM GN_USUAR WHERE PER_USUA LIKE '%' || ? || '%'", SqlTrust::Server);
+        users->Bind(1, letter);
+        users->Step();
+        EXPECT_GT(users->ColumnInt64(0), 0) << letter;
+    }
+    EXPECT_EQ(count(db, "SELECT count(*) FROM GN_USUAR WHERE CLA_USUA LIKE '%Zolta%'"), 0)
+        << "credentials are kept only as hashes";
+}
+
+TEST_F(DemoDatabase, ClientSqlCannotReachPrivateTablesOrTheSchema) {
+    Schema::Create(db);
+    for (const char* sql : {"SELECT CLA_USUA FROM GN_USUAR", "SELECT count(*) FROM gn_usuar",
+                            "DELETE FROM GN_PARAM", "DROP TABLE NM_ZOLTA", "ATTACH 'x.db' AS x",
+                            "PRAGMA writable_schema = 1", "COMMIT",
+                            "SELECT * FROM NM_ZOLTA; DELETE FROM NM_ZOLTA"})
+        EXPECT_THROW(db.Prepare(sql, SqlTrust::Client), EDatabaseError) << sql;
+    EXPECT_NO_THROW(db.Prepare("SELECT * FROM NM_ZOLTA H WHERE H.COD_EMPO = :P", SqlTrust::Client));
+}
+
+TEST_F(DemoDatabase, TextsCompareWithoutTrailingBlanksAndConcatTakesTwoArguments) {
+    Schema::Create(db);
+    db.ExecuteScript("INSERT INTO NM_NCMCO VALUES (1, '510506', 'SUELDOS')");
+    EXPECT_EQ(count(db, "SELECT count(*) FROM NM_NCMCO WHERE COD_CUEN = '510506    '"), 1);
+    auto concat = db.Prepare("SELECT CONCAT (CONCAT (RTRIM (COD_CUEN), ' ') , NULL) FROM NM_NCMCO", SqlTrust::Client);
+    ASSERT_TRUE(concat->Step());
+    EXPECT_EQ(concat->ColumnText(0), "510506 ");
+}
+
+TEST(CredentialHashTest, VerifiesOnlyTheRightCredential) {
+    const std::string stored = CredentialHash::Make("secreto", 1000);
+    EXPECT_EQ(stored.find("secreto"), std::string::npos);
+    EXPECT_TRUE(CredentialHash::Verify("secreto", stored));
+    EXPECT_FALSE(CredentialHash::Verify("Secreto", stored));
+    EXPECT_FALSE(CredentialHash::Verify("secreto", "secreto"));
+    EXPECT_NE(CredentialHash::Make("secreto", 1000), stored) << "each hash has its own salt";
+}
+
+}  // namespace
