@@ -71,6 +71,14 @@ object FrmTipRepo: TFrmTipRepo
       OnClick = VxFecInicClick
       OnMouseDown = VxFecInicMouseDown
     end
+    object EdtFecInic: TEdit
+      Left = 8
+      Top = 40
+      Width = 73
+      Height = 21
+      TabOrder = 0
+      OnExit = EdtFecInicExit
+    end
     object VxFecFina: TVxFecha
       Left = 185
       Top = 40
@@ -81,14 +89,6 @@ object FrmTipRepo: TFrmTipRepo
       NumGlyphs = 2
       OnClick = VxFecFinaClick
       OnMouseDown = VxFecFinaMouseDown
-    end
-    object EdtFecInic: TEdit
-      Left = 8
-      Top = 40
-      Width = 73
-      Height = 21
-      TabOrder = 0
-      OnExit = EdtFecInicExit
     end
     object EdtFecFina: TEdit
       Left = 112

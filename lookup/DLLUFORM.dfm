@@ -16,37 +16,6 @@ object Captura: TCaptura
   OnShow = FormShow
   PixelsPerInch = 96
   TextHeight = 13
-  object Label3: TLabel
-    Left = 13
-    Top = 7
-    Width = 33
-    Height = 13
-    Caption = 'Campo'
-  end
-  object Label4: TLabel
-    Left = 203
-    Top = 7
-    Width = 106
-    Height = 13
-    Caption = 'Busqueda Incremental'
-  end
-  object Label5: TLabel
-    Left = 560
-    Top = 7
-    Width = 93
-    Height = 13
-    Caption = 'Busqueda por Valor'
-  end
-  object SpeedButton1: TSpeedButton
-    Left = 681
-    Top = 19
-    Width = 28
-    Height = 28
-    Flat = True
-    Glyph.ResourceName = 'BTNBUSCAR'
-    NumGlyphs = 2
-    OnClick = SpeedButton1Click
-  end
   object Panel2: TPanel
     Left = 565
     Top = 50
@@ -166,6 +135,12 @@ object Captura: TCaptura
       ParentFont = False
     end
   end
+  object Datos1: TDataSource
+    DataSet = CdsTmp
+    OnDataChange = Datos1DataChange
+    Left = 40
+    Top = 96
+  end
   object CmbCampos: TVxCmbCodigo
     Left = 13
     Top = 23
@@ -177,6 +152,13 @@ object Captura: TCaptura
     Text = 'CmbCampos'
     OnClick = CmbCamposClick
   end
+  object Label3: TLabel
+    Left = 13
+    Top = 7
+    Width = 33
+    Height = 13
+    Caption = 'Campo'
+  end
   object edtBusqueda: TEdit
     Left = 203
     Top = 23
@@ -187,6 +169,13 @@ object Captura: TCaptura
     OnChange = edtBusquedaChange
     OnKeyPress = edtBusquedaKeyPress
   end
+  object Label4: TLabel
+    Left = 203
+    Top = 7
+    Width = 106
+    Height = 13
+    Caption = 'Busqueda Incremental'
+  end
   object edtValor: TEdit
     Left = 560
     Top = 23
@@ -194,6 +183,34 @@ object Captura: TCaptura
     Height = 21
     TabOrder = 4
     Text = 'edtValor'
+  end
+  object Label5: TLabel
+    Left = 560
+    Top = 7
+    Width = 93
+    Height = 13
+    Caption = 'Busqueda por Valor'
+  end
+  object SpeedButton1: TSpeedButton
+    Left = 681
+    Top = 19
+    Width = 28
+    Height = 28
+    Flat = True
+    Glyph.ResourceName = 'BTNBUSCAR'
+    NumGlyphs = 2
+    OnClick = SpeedButton1Click
+  end
+  object CdsTmp: SClientDataSet
+    Aggregates = <>
+    Params = <>
+    ProviderName = 'DtsPTemporal'
+    StoreDefs = True
+    AfterOpen = CdsTmpAfterOpen
+    Company = 0
+    SAuditFields = False
+    Left = 80
+    Top = 96
   end
   object VNavegador1: TVNavegador
     Left = 291
@@ -223,22 +240,5 @@ object Captura: TCaptura
     ColorFilaA = clWhite
     ColorFilaB = clInfoBk
     ColorFoco = clHighlight
-  end
-  object Datos1: TDataSource
-    DataSet = CdsTmp
-    OnDataChange = Datos1DataChange
-    Left = 40
-    Top = 96
-  end
-  object CdsTmp: SClientDataSet
-    Aggregates = <>
-    Params = <>
-    ProviderName = 'DtsPTemporal'
-    StoreDefs = True
-    AfterOpen = CdsTmpAfterOpen
-    Company = 0
-    SAuditFields = False
-    Left = 80
-    Top = 96
   end
 end
