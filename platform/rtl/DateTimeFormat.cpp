@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FormatSettings.h"
@@ -23,7 +23,7 @@ bool hasMeridiem(std::string_view pattern) {
 
 class DateTimeWriter {
 public:
-    DateTimeWriter(double value) : value_(value), settings_(FormatSettings()) {
+    explicit DateTimeWriter(double value) : value_(value), settings_(FormatSettings()) {
         DecodeDate(value, year_, month_, day_);
         DecodeTime(value, hour_, minute_, second_, millisecond_);
     }
@@ -33,9 +33,9 @@ public:
         char lastLetter = 0;
         std::size_t i = 0;
         while (i < pattern.size()) {
-            const char c = LowerCase(pattern.substr(i, 1))[0];
+            const char c = LowCase(pattern[i]);
             std::size_t run = 1;
-            while (i + run < pattern.size() && LowerCase(pattern.substr(i + run, 1))[0] == c) ++run;
+            while (i + run < pattern.size() && LowCase(pattern[i + run]) == c) ++run;
             if (c == '"' || c == '\'') {
                 const std::size_t close = pattern.find(pattern[i], i + 1);
                 const std::size_t end = close == std::string_view::npos ? pattern.size() : close;
@@ -62,16 +62,28 @@ private:
             case 'd': return writeDay(run);
             case 'm': return writeMonth(run);
             case 'y': out_ += run <= 2 ? padded(year_ % 100, 2) : padded(year_, 4); return run;
-            case 'h': out_ += padded(displayHour(), std::min<std::size_t>(run, 2)); return std::min<std::size_t>(run, 2);
-            case 'n': out_ += padded(minute_, std::min<std::size_t>(run, 2)); return std::min<std::size_t>(run, 2);
-            case 's': out_ += padded(second_, std::min<std::size_t>(run, 2)); return std::min<std::size_t>(run, 2);
+            case 'h': return writeNumber(displayHour(), run);
+            case 'n': return writeNumber(minute_, run);
+            case 's': return writeNumber(second_, run);
             case 'z': out_ += padded(millisecond_, run >= 3 ? 3 : 1); return std::min<std::size_t>(run, 3);
-            case 't': nested(run == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat); return std::min<std::size_t>(run, 2);
+            case 't': return writeTime(run);
             case 'c': writeDateAndTime(); return 1;
             case '/': out_ += settings_.DateSeparator; return 1;
             case ':': out_ += settings_.TimeSeparator; return 1;
             default: out_.append(text.substr(0, 1)); return 1;
         }
+    }
+
+    // One letter writes the number as it is, two pad it to two digits.
+    std::size_t writeNumber(int number, std::size_t run) {
+        const std::size_t used = std::min<std::size_t>(run, 2);
+        out_ += padded(number, used);
+        return used;
+    }
+
+    std::size_t writeTime(std::size_t run) {
+        nested(run == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat);
+        return std::min<std::size_t>(run, 2);
     }
 
     std::size_t writeDay(std::size_t run) {

@@ -1,6 +1,4 @@
-#include <array>
-#include <cmath>
-#include <vector>
+#include <iterator>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -54,7 +52,7 @@ Directive parseDirective(std::string_view pattern, std::size_t& at, std::size_t&
         ++at;
         directive.precision = std::max(readNumber(pattern, at), 0);
     }
-    directive.type = at < pattern.size() ? LowerCase(pattern.substr(at++, 1))[0] : 0;
+    directive.type = at < pattern.size() ? LowCase(pattern[at++]) : 0;
     directive.text = pattern.substr(start, at - start);
     directive.argument = nextArgument++;
     return directive;
@@ -65,43 +63,11 @@ bool isInteger(const Variant& value) {
     return type == VarType::SmallInt || type == VarType::Integer || type == VarType::Int64;
 }
 
-std::string fixedNumber(double value, int decimals, bool thousands) {
-    const TFormatSettings& settings = FormatSettings();
-    const FixedDigits digits = fixedDigits(value, decimals);
-    std::string text = thousands ? groupThousands(digits.whole, settings.ThousandSeparator) : digits.whole;
-    if (decimals > 0) text.append(1, settings.DecimalSeparator).append(digits.decimals);
-    return value < 0 && !isZeroAt(value, decimals) ? "-" + text : text;
-}
-
-// Places the amount and the currency string by the settings' positive or
-// negative currency format: 'C' is the currency string, 'N' the amount.
-std::string money(double value, int decimals) {
-    static const std::array<const char*, 4> positiveForms = {"CN", "NC", "C N", "N C"};
-    static const std::array<const char*, 16> negativeForms = {"(CN)", "-CN",  "C-N",  "CN-",   "(NC)",  "-NC",
-                                                              "N-C",  "NC-",  "-N C", "-C N",  "N C-",  "C N-",
-                                                              "C -N", "N- C", "(C N)", "(N C)"};
-    const TFormatSettings& settings = FormatSettings();
-    const bool negative = value < 0 && !isZeroAt(value, decimals);
-    const std::string_view form = negative ? negativeForms.at(static_cast<std::size_t>(settings.NegCurrFormat))
-                                           : positiveForms.at(static_cast<std::size_t>(settings.CurrencyFormat));
-    const std::string amount = fixedNumber(std::fabs(value), decimals, true);
-    std::string text;
-    for (char c : form) {
-        if (c == 'C') text += settings.CurrencyString;
-        else if (c == 'N') text += amount;
-        else text += c;
-    }
-    return text;
-}
-
-std::string hexadecimal(std::uint64_t value) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    do {
-        text.insert(text.begin(), digits[value % 16]);
-        value /= 16;
-    } while (value != 0);
-    return text;
+// Integers and small integers are written in their 32 bits, so -1 is FFFFFFFF.
+std::uint64_t hexadecimalBits(const Variant& value) {
+    const std::int64_t whole = value.AsInt64();
+    if (value.Type() == VarType::Int64) return static_cast<std::uint64_t>(whole);
+    return static_cast<std::uint32_t>(whole);
 }
 
 std::string withMinimumDigits(std::string digits, int precision) {
@@ -129,7 +95,7 @@ std::string convert(const Directive& directive, const Variant& argument) {
             return withMinimumDigits(IntToStr(argument.AsInt64()), directive.precision);
         case 'x':
             if (!isInteger(argument)) invalid(directive);
-            return withMinimumDigits(hexadecimal(static_cast<std::uint64_t>(argument.AsInt64())), directive.precision);
+            return IntToHex(hexadecimalBits(argument), directive.precision);
         case 's': {
             const std::string text = VarToStr(argument);
             return directive.precision >= 0 ? firstCodePoints(text, directive.precision) : text;
@@ -137,11 +103,11 @@ std::string convert(const Directive& directive, const Variant& argument) {
         case 'f':
         case 'n':
             if (!number) invalid(directive);
-            return fixedNumber(argument.AsDouble(), directive.precision >= 0 ? directive.precision : 2,
+            return fixedText(argument.AsDouble(), directive.precision >= 0 ? directive.precision : 2,
                                directive.type == 'n');
         case 'm':
             if (!number) invalid(directive);
-            return money(argument.AsDouble(),
+            return currencyText(argument.AsDouble(),
                          directive.precision >= 0 ? directive.precision : FormatSettings().CurrencyDecimals);
         default: invalid(directive);
     }
@@ -157,7 +123,7 @@ std::string aligned(std::string text, const Directive& directive) {
 }  // namespace
 
 std::string Format(std::string_view pattern, std::initializer_list<Variant> args) {
-    const std::vector<Variant> arguments(args);
+    const Variant* arguments = std::data(args);
     std::string result;
     std::size_t nextArgument = 0;
     std::size_t at = 0;
@@ -172,7 +138,7 @@ std::string Format(std::string_view pattern, std::initializer_list<Variant> args
             continue;
         }
         const Directive directive = parseDirective(pattern, at, nextArgument);
-        if (directive.argument >= arguments.size())
+        if (directive.argument >= args.size())
             throw EConvertError("No argument for format '" + std::string(directive.text) + "'");
         result += aligned(convert(directive, arguments[directive.argument]), directive);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -19,27 +20,6 @@ std::string_view withoutPlus(std::string_view text) {
 
 bool isFloatCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-}
-
-// Writes `value` with 15 significant digits, the precision of the runtime's
-// general float format: fixed notation for exponents from -5 to 14,
-// scientific ("1.5E20", "1E-7") outside them.
-std::string generalFloat(double value, char decimalSeparator) {
-    SignificantDigits significant = significantDigits(value);
-    std::string& digits = significant.digits;
-    const int exponent = significant.exponent;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string result = value < 0 ? "-" : "";
-    if (exponent < -5 || exponent > 14) {
-        result += digits.substr(0, 1);
-        if (digits.size() > 1) result.append(1, decimalSeparator).append(digits.substr(1));
-        return result + "E" + std::to_string(exponent);
-    }
-    if (exponent < 0) return result + "0" + decimalSeparator + std::string(-exponent - 1, '0') + digits;
-    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= wholeDigits) return result + digits + std::string(wholeDigits - digits.size(), '0');
-    return result + digits.substr(0, wholeDigits) + decimalSeparator + digits.substr(wholeDigits);
 }
 
 }  // namespace
@@ -99,9 +79,28 @@ double StrToFloat(std::string_view text) {
     return value;
 }
 
+std::string IntToHex(std::uint64_t value, int digits) {
+    static const char hexDigits[] = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), hexDigits[value % 16]);
+        value /= 16;
+    } while (value != 0);
+    if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+    return text;
+}
+
 std::string FloatToStr(double value) {
+    return FloatToStrF(value, TFloatFormat::ffGeneral, kDoublePrecision, 0);
+}
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
-    return generalFloat(value, FormatSettings().DecimalSeparator);
+    switch (format) {
+        case TFloatFormat::ffFixed: return fixedText(value, digits, false);
+        case TFloatFormat::ffNumber: return fixedText(value, digits, true);
+        case TFloatFormat::ffCurrency: return currencyText(value, digits);
+        default: return generalText(value, std::clamp(precision, 1, kDoublePrecision));
+    }
 }

@@ -1,12 +1,16 @@
 #include "platform/rtl/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-SignificantDigits significantDigits(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+#include "platform/rtl/FormatSettings.h"
+
+SignificantDigits significantDigits(double value, int precision) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
     const std::string_view scientific(buffer);
     const std::size_t exponentAt = scientific.find('e');
     SignificantDigits result;
@@ -66,4 +70,53 @@ std::string groupThousands(std::string_view whole, char separator) {
         grouped += whole[i];
     }
     return grouped;
+}
+
+std::string generalText(double value, int precision) {
+    if (value == 0) return "0";
+    const char decimalSeparator = FormatSettings().DecimalSeparator;
+    SignificantDigits significant = significantDigits(value, precision);
+    std::string& digits = significant.digits;
+    const int exponent = significant.exponent;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string result = value < 0 ? "-" : "";
+    if (exponent < -5 || exponent >= precision) {
+        result += digits.substr(0, 1);
+        if (digits.size() > 1) result.append(1, decimalSeparator).append(digits.substr(1));
+        return result + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0) return result + "0" + decimalSeparator + std::string(-exponent - 1, '0') + digits;
+    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= wholeDigits) return result + digits + std::string(wholeDigits - digits.size(), '0');
+    return result + digits.substr(0, wholeDigits) + decimalSeparator + digits.substr(wholeDigits);
+}
+
+std::string fixedText(double value, int decimals, bool thousands) {
+    const TFormatSettings& settings = FormatSettings();
+    const FixedDigits digits = fixedDigits(value, decimals);
+    std::string text = thousands ? groupThousands(digits.whole, settings.ThousandSeparator) : digits.whole;
+    if (decimals > 0) text.append(1, settings.DecimalSeparator).append(digits.decimals);
+    return value < 0 && !isZeroAt(value, decimals) ? "-" + text : text;
+}
+
+// Places the amount and the currency string by the settings' positive or
+// negative currency format: 'C' is the currency string, 'N' the amount.
+std::string currencyText(double value, int decimals) {
+    static const std::array<const char*, 4> positiveForms = {"CN", "NC", "C N", "N C"};
+    static const std::array<const char*, 16> negativeForms = {"(CN)", "-CN",  "C-N",  "CN-",   "(NC)",  "-NC",
+                                                              "N-C",  "NC-",  "-N C", "-C N",  "N C-",  "C N-",
+                                                              "C -N", "N- C", "(C N)", "(N C)"};
+    const TFormatSettings& settings = FormatSettings();
+    const bool negative = value < 0 && !isZeroAt(value, decimals);
+    const std::string_view form = negative ? negativeForms.at(static_cast<std::size_t>(settings.NegCurrFormat))
+                                           : positiveForms.at(static_cast<std::size_t>(settings.CurrencyFormat));
+    const std::string amount = fixedText(std::fabs(value), decimals, true);
+    std::string text;
+    for (char c : form) {
+        if (c == 'C') text += settings.CurrencyString;
+        else if (c == 'N') text += amount;
+        else text += c;
+    }
+    return text;
 }

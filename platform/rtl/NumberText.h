@@ -1,18 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Decimal digits of doubles, shared by the runtime's number formatting
 // functions. Like the host runtime, they work from 15 significant digits and
-// round halves up, so 1.005 written with two decimals is "1.01".
+// round halves up, so 1.005 written with two decimals is "1.01". The texts
+// use the separators and currency settings in force.
 
-// The 15 significant digits of |value| (no trailing zeros removed) and the
-// exponent of the first one: 1234.5 gives "123450000000000" and 3.
+constexpr int kDoublePrecision = 15;
+
+// The first `precision` significant digits of |value| (trailing zeros kept)
+// and the exponent of the first one: 1234.5 gives "123450000000000" and 3.
 struct SignificantDigits {
     std::string digits;
     int exponent = 0;
 };
-SignificantDigits significantDigits(double value);
+SignificantDigits significantDigits(double value, int precision = kDoublePrecision);
 
 // |value| rounded to `decimals` places: the whole part without leading zeros
 // ("0" when there is none) and exactly `decimals` decimal digits.
@@ -27,3 +31,14 @@ bool isZeroAt(double value, int decimals);
 
 // "1234567" with ',' gives "1,234,567".
 std::string groupThousands(std::string_view whole, char separator);
+
+// `precision` significant digits, trailing zeros dropped; scientific
+// ("1.5E20", "1E-7") for exponents above precision - 1 or below -5.
+std::string generalText(double value, int precision);
+
+// `decimals` places, optionally with thousand separators: "-1,234.50".
+std::string fixedText(double value, int decimals, bool thousands);
+
+// The amount with `decimals` places and thousand separators, placed with the
+// currency string by the positive or negative currency format.
+std::string currencyText(double value, int decimals);

@@ -8,23 +8,23 @@ bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-char upperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t start, bool ignoreCase) {
     if (!ignoreCase) return text.find(needle, start);
-    const auto sameLetter = [](char a, char b) { return lowerAscii(a) == lowerAscii(b); };
+    const auto sameLetter = [](char a, char b) { return LowCase(a) == LowCase(b); };
     const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), needle.begin(),
                                    needle.end(), sameLetter);
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 
 }  // namespace
+
+char UpCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char LowCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string TrimLeft(std::string_view text) {
     std::size_t start = 0;
@@ -44,21 +44,21 @@ std::string Trim(std::string_view text) {
 
 std::string UpperCase(std::string_view text) {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), upperAscii);
+    std::transform(result.begin(), result.end(), result.begin(), UpCase);
     return result;
 }
 
 std::string LowerCase(std::string_view text) {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), lowerAscii);
+    std::transform(result.begin(), result.end(), result.begin(), LowCase);
     return result;
 }
 
 int CompareText(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(lowerAscii(a[i]));
-        const auto y = static_cast<unsigned char>(lowerAscii(b[i]));
+        const auto x = static_cast<unsigned char>(LowCase(a[i]));
+        const auto y = static_cast<unsigned char>(LowCase(b[i]));
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;

@@ -60,7 +60,7 @@ public:
     Variant(double value) : value_(value) {}
     Variant(Currency value) : value_(value) {}
     Variant(DateTimeValue value) : value_(value) {}
-    Variant(const char* value) : value_(std::string(value)) {}
+    Variant(const char* value) : value_(std::string(value ? value : "")) {}  // null is the empty text
     Variant(std::string value) : value_(std::move(value)) {}
     Variant(std::string_view value) : value_(std::string(value)) {}
     Variant(TObject* value) : value_(value) {}

@@ -71,6 +71,18 @@ TEST_F(FloatTextTest, FloatToStrWritesFifteenSignificantDigits) {
     EXPECT_DOUBLE_EQ(StrToFloat(FloatToStr(2.75)), 2.75);
 }
 
+TEST_F(FloatTextTest, FloatToStrFForms) {
+    EXPECT_EQ(FloatToStrF(1234.5678, TFloatFormat::ffGeneral, 6, 0), "1234.57");
+    EXPECT_EQ(FloatToStrF(1234567.0, TFloatFormat::ffGeneral, 4, 0), "1.235E6");
+    EXPECT_EQ(FloatToStrF(-1234.5, TFloatFormat::ffFixed, 15, 2), "-1234.50");
+    EXPECT_EQ(FloatToStrF(-1234.5, TFloatFormat::ffNumber, 15, 1), "-1,234.5");
+    EXPECT_EQ(FloatToStrF(-1234.5, TFloatFormat::ffCurrency, 15, 2), "-$1,234.50");
+    EXPECT_EQ(FloatToStrF(0.125, TFloatFormat::ffFixed, 15, 0), "0");
+    EXPECT_EQ(IntToHex(0xFBFBFB, 8), "00FBFBFB");
+    EXPECT_EQ(IntToHex(0, 0), "0");
+    EXPECT_EQ(Format("%x %.4x", {-1, 26}), "FFFFFFFF 001A");
+}
+
 TEST_F(FloatTextTest, FormatFloatPatterns) {
     struct Case {
         const char* pattern;
