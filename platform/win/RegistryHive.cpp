@@ -1,0 +1,151 @@
+#include "platform/win/RegistryHive.h"
+
+#include <algorithm>
+
+#include "platform/rtl/SysUtils.h"
+
+// The file holds one line per key or value, fields separated by tabs:
+//   key     <path>
+//   string  <name>  <text>
+//   integer <name>  <decimal>
+// Values belong to the key line above them. Backslashes, tabs and line
+// breaks inside fields are written as \\, \t, \n and \r.
+
+namespace {
+
+constexpr std::string_view fileHeader = "vorlix registry 1";
+
+std::string escapeField(std::string_view field) {
+    std::string escaped;
+    for (char c : field) {
+        switch (c) {
+            case '\\': escaped += "\\\\"; break;
+            case '\t': escaped += "\\t"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string unescapeField(std::string_view field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            text += field[i];
+            continue;
+        }
+        char next = field[++i];
+        text += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return text;
+}
+
+std::vector<std::string> splitFields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+        fields.push_back(unescapeField(line.substr(start, tab - start)));
+    fields.push_back(unescapeField(line.substr(start)));
+    return fields;
+}
+
+template <typename Values>
+auto findNamed(Values& values, std::string_view name) {
+    return std::find_if(values.begin(), values.end(),
+                        [&](const RegistryValue& value) { return SameText(value.name, name); });
+}
+
+std::string pathId(std::string_view path) { return UpperCase(path); }
+
+std::string parentPath(std::string_view path) {
+    std::size_t separator = path.rfind('\\');
+    return separator == std::string_view::npos ? std::string() : std::string(path.substr(0, separator));
+}
+
+void readLine(std::string_view line, RegistryHive& hive, RegistryKey*& current) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::vector<std::string> fields = splitFields(line);
+    if (fields[0] == "key" && fields.size() == 2) {
+        current = &hive.create(fields[1]);
+    } else if (fields[0] == "string" && fields.size() == 3) {
+        current->setValue(fields[1], fields[2]);
+    } else if (std::int32_t number; fields[0] == "integer" && fields.size() == 3 && TryStrToInt(fields[2], number)) {
+        current->setValue(fields[1], number);
+    }
+}
+
+}  // namespace
+
+const RegistryValue* RegistryKey::findValue(std::string_view name) const {
+    auto found = findNamed(values, name);
+    return found == values.end() ? nullptr : &*found;
+}
+
+void RegistryKey::setValue(std::string_view name, std::variant<std::string, std::int32_t> data) {
+    auto found = findNamed(values, name);
+    if (found != values.end()) found->data = std::move(data);
+    else values.push_back({std::string(name), std::move(data)});
+}
+
+bool RegistryKey::removeValue(std::string_view name) {
+    auto found = findNamed(values, name);
+    if (found == values.end()) return false;
+    values.erase(found);
+    return true;
+}
+
+RegistryHive::RegistryHive() { keys_.emplace("", RegistryKey{}); }
+
+RegistryHive RegistryHive::Parse(std::string_view text) {
+    RegistryHive hive;
+    RegistryKey* current = hive.find("");
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        readLine(text.substr(start, end - start), hive, current);
+        start = end + 1;
+    }
+    return hive;
+}
+
+std::string RegistryHive::Serialise() const {
+    std::string text(fileHeader);
+    text += '\n';
+    for (const auto& [id, key] : keys_) {
+        text += "key\t" + escapeField(key.path) + '\n';
+        for (const RegistryValue& value : key.values) {
+            const auto* number = std::get_if<std::int32_t>(&value.data);
+            text += number ? "integer\t" : "string\t";
+            text += escapeField(value.name) + '\t';
+            text += number ? std::to_string(*number) : escapeField(std::get<std::string>(value.data));
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+const RegistryKey* RegistryHive::find(std::string_view path) const {
+    auto found = keys_.find(pathId(path));
+    return found == keys_.end() ? nullptr : &found->second;
+}
+
+RegistryKey* RegistryHive::find(std::string_view path) {
+    auto found = keys_.find(pathId(path));
+    return found == keys_.end() ? nullptr : &found->second;
+}
+
+RegistryKey& RegistryHive::create(std::string_view path) {
+    if (RegistryKey* existing = find(path)) return *existing;
+    create(parentPath(path));
+    return keys_.emplace(pathId(path), RegistryKey{std::string(path), {}}).first->second;
+}
+
+bool RegistryHive::remove(std::string_view path) {
+    std::string id = pathId(path);
+    if (id.empty() || !keys_.contains(id)) return false;
+    std::string below = id + '\\';
+    std::erase_if(keys_, [&](const auto& entry) { return entry.first == id || entry.first.starts_with(below); });
+    return true;
+}
