@@ -1,4 +1,3 @@
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -113,7 +112,8 @@ bool tryParseTime(std::string_view text, double& value) {
     if (secondsEnd != std::string::npos) {
         const auto fraction = numberFields(clock.substr(secondsEnd + 1), "");
         if (!fraction || fields->size() != 3 || (*fraction)[0].digits > 3) return false;
-        millisecond = (*fraction)[0].value * static_cast<int>(std::pow(10, 3 - (*fraction)[0].digits));
+        millisecond = (*fraction)[0].value;
+        for (std::size_t digits = (*fraction)[0].digits; digits < 3; ++digits) millisecond *= 10;
     }
     int hour = (*fields)[0].value;
     if (meridiem != 0) {

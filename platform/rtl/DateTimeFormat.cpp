@@ -124,7 +124,7 @@ private:
 
     void writeDateAndTime() {
         nested(settings_.ShortDateFormat);
-        if (hour_ != 0 || minute_ != 0 || second_ != 0 || millisecond_ != 0) {
+        if (hour_ != 0 || minute_ != 0 || second_ != 0) {
             out_ += ' ';
             nested(settings_.LongTimeFormat);
         }

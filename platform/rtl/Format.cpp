@@ -78,15 +78,6 @@ std::string withMinimumDigits(std::string digits, int precision) {
     return digits;
 }
 
-// The first `count` code points of `text`.
-std::string firstCodePoints(const std::string& text, int count) {
-    std::size_t end = 0;
-    for (int seen = 0; end < text.size(); ++end) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == count) break;
-    }
-    return text.substr(0, end);
-}
-
 std::string convert(const Directive& directive, const Variant& argument) {
     const bool number = argument.IsNumeric();
     switch (directive.type) {
@@ -98,7 +89,7 @@ std::string convert(const Directive& directive, const Variant& argument) {
             return IntToHex(hexadecimalBits(argument), directive.precision);
         case 's': {
             const std::string text = VarToStr(argument);
-            return directive.precision >= 0 ? firstCodePoints(text, directive.precision) : text;
+            return directive.precision >= 0 ? LeftCodePoints(text, directive.precision) : text;
         }
         case 'f':
         case 'n':

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "platform/rtl/FormatSettings.h"
@@ -10,7 +9,7 @@
 // In a section, '0' is a digit always written, '#' a digit written when
 // significant, ',' before the '.' asks for thousand separators, '.' places the
 // decimal separator; quoted texts and other characters before and after the
-// placeholders are copied.
+// placeholders are copied. An empty pattern writes the value as FloatToStr.
 
 namespace {
 
@@ -94,7 +93,7 @@ std::string render(const Section& section, double magnitude) {
 
 std::string FormatFloat(std::string_view pattern, double value) {
     const std::vector<std::string_view> parts = sections(pattern);
-    if (!std::isfinite(value)) return FloatToStr(value);
+    if (!std::isfinite(value) || parts[0].empty()) return FloatToStr(value);
     const Section positive = parseSection(parts[0]);
     if (parts.size() >= 3 && !parts[2].empty() && isZeroAt(value, positive.maximumDecimals))
         return render(parseSection(parts[2]), 0);

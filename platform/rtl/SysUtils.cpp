@@ -16,6 +16,11 @@ std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
 }
 
+// UTF-8 continuation bytes (10xxxxxx) never start a code point.
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }  // namespace
 
 char UpCase(char c) {
@@ -82,10 +87,15 @@ std::string Copy(std::string_view text, int index, int count) {
 }
 
 int CodePointLength(std::string_view text) {
-    // Every byte except UTF-8 continuation bytes (10xxxxxx) starts a code point.
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
+}
+
+std::string LeftCodePoints(std::string_view text, int count) {
+    if (count <= 0) return {};
+    std::size_t end = 0;
+    for (int seen = 0; end < text.size(); ++end)
+        if (!isContinuationByte(text[end]) && seen++ == count) break;
+    return std::string(text.substr(0, end));
 }
 
 std::string StringReplace(std::string_view text, std::string_view from, std::string_view to, ReplaceFlags flags) {

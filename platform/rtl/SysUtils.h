@@ -26,8 +26,10 @@ bool SameText(std::string_view a, std::string_view b);
 int Pos(std::string_view needle, std::string_view text);
 // `count` bytes from 1-based `index`; clamps at both ends.
 std::string Copy(std::string_view text, int index, int count);
-// Number of code points of a UTF-8 text.
+// Number of code points of a UTF-8 text, and its first `count` code points
+// (the limits of field sizes and edits count characters, not bytes).
 int CodePointLength(std::string_view text);
+std::string LeftCodePoints(std::string_view text, int count);
 
 enum class ReplaceFlags { First = 0, All = 1, IgnoreCase = 2, AllIgnoreCase = 3 };
 std::string StringReplace(std::string_view text, std::string_view from, std::string_view to, ReplaceFlags flags);

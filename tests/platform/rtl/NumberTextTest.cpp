@@ -110,6 +110,7 @@ TEST_F(FloatTextTest, FormatFloatPatterns) {
              Case{"0.00;(0.00)", -3, "(3.00)"},
              Case{"0.00;(0.00);\"zero\"", 0, "zero"},
              Case{"#,##0", 1234567890123.0, "1,234,567,890,123"},
+             Case{"", 12.5, "12.5"},
          }) {
         EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected) << c.pattern << " " << c.value;
     }

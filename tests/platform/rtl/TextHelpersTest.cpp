@@ -49,11 +49,17 @@ TEST(Copy, IsOneBasedAndClamps) {
     }
 }
 
-TEST(CodePointLength, CountsCharactersNotBytes) {
+TEST(CodePoints, CountAndCutCharactersNotBytes) {
     EXPECT_EQ(CodePointLength(""), 0);
     EXPECT_EQ(CodePointLength("abc"), 3);
     EXPECT_EQ(CodePointLength("Distribución"), 12);
     EXPECT_EQ(CodePointLength("€𝄞"), 2);
+    EXPECT_EQ(LeftCodePoints("Ñandú", 4), "Ñand");
+    EXPECT_EQ(LeftCodePoints("Ñandú", 5), "Ñandú");
+    EXPECT_EQ(LeftCodePoints("Ñandú", 50), "Ñandú");
+    EXPECT_EQ(LeftCodePoints("€𝄞x", 2), "€𝄞");
+    EXPECT_EQ(LeftCodePoints("abc", 0), "");
+    EXPECT_EQ(LeftCodePoints("abc", -1), "");
 }
 
 TEST(StringReplace, ReplacesFirstOrAllWithOrWithoutCase) {
