@@ -1,5 +1,7 @@
 #include "platform/rtl/SysUtils.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 
 namespace {
@@ -14,11 +16,6 @@ std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t
     const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), needle.begin(),
                                    needle.end(), sameLetter);
     return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
-}
-
-// UTF-8 continuation bytes (10xxxxxx) never start a code point.
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -86,16 +83,21 @@ std::string Copy(std::string_view text, int index, int count) {
     return std::string(text.substr(start, static_cast<std::size_t>(count)));
 }
 
+// Both walk the text with ICU's UTF-8 macros, which step over a malformed
+// sequence as one code point.
 int CodePointLength(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
+    const auto length = static_cast<std::int32_t>(text.size());
+    int count = 0;
+    for (std::int32_t offset = 0; offset < length; ++count) U8_FWD_1(text.data(), offset, length);
+    return count;
 }
 
 std::string LeftCodePoints(std::string_view text, int count) {
     if (count <= 0) return {};
-    std::size_t end = 0;
-    for (int seen = 0; end < text.size(); ++end)
-        if (!isContinuationByte(text[end]) && seen++ == count) break;
-    return std::string(text.substr(0, end));
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t offset = 0;
+    U8_FWD_N(text.data(), offset, length, count);
+    return std::string(text.substr(0, static_cast<std::size_t>(offset)));
 }
 
 std::string StringReplace(std::string_view text, std::string_view from, std::string_view to, ReplaceFlags flags) {

@@ -60,6 +60,7 @@ TEST(CodePoints, CountAndCutCharactersNotBytes) {
     EXPECT_EQ(LeftCodePoints("€𝄞x", 2), "€𝄞");
     EXPECT_EQ(LeftCodePoints("abc", 0), "");
     EXPECT_EQ(LeftCodePoints("abc", -1), "");
+    EXPECT_EQ(CodePointLength("a\xFF\x80" "b"), 4);  // each malformed byte counts once
 }
 
 TEST(StringReplace, ReplacesFirstOrAllWithOrWithoutCase) {
