@@ -12,9 +12,10 @@
 
 namespace {
 
-// Drops one leading '+', which std::from_chars does not accept.
+// Drops one leading '+', which std::from_chars does not accept; a sign
+// after it stays, so that "+-1" is refused.
 std::string_view withoutPlus(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
     return text;
 }
 

@@ -235,6 +235,11 @@ Variant& Variant::operator[](int index) {
     return data.items[static_cast<std::size_t>(offset)];
 }
 
+void Variant::Redim(int high) {
+    VarArrayData& data = mutableArray();
+    data.items.resize(high >= data.low ? static_cast<std::size_t>(high - data.low + 1) : 0);
+}
+
 bool operator==(const Variant& a, const Variant& b) {
     if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
     if (a.IsArray() || b.IsArray()) {
@@ -276,4 +281,8 @@ int VarArrayLowBound(const Variant& v, int dim) {
 int VarArrayHighBound(const Variant& v, int dim) {
     if (dim != 1) throw EVariantError("Variant array has one dimension");
     return v.HighBound();
+}
+
+void VarArrayRedim(Variant& v, int high) {
+    v.Redim(high);
 }

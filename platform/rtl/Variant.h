@@ -95,6 +95,8 @@ public:
     int HighBound() const;
     const Variant& operator[](int index) const;
     Variant& operator[](int index);
+    // Moves the high bound; kept elements keep their values, new ones are Empty.
+    void Redim(int high);
 
     // Equality as the host runtime compares variants: numbers by value across
     // kinds, texts exactly, Null equal only to Null.
@@ -125,3 +127,4 @@ Variant VarArrayCreate(int low, int high);
 Variant VarArrayOf(std::initializer_list<Variant> items);
 int VarArrayLowBound(const Variant& v, int dim);
 int VarArrayHighBound(const Variant& v, int dim);
+void VarArrayRedim(Variant& v, int high);

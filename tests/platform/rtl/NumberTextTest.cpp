@@ -19,7 +19,7 @@ TEST(StrToInt, ReadsDecimalIntegersWithBlanksAround) {
 }
 
 TEST(StrToInt, RefusesWhatIsNotAnInteger) {
-    for (const char* text : {"", "   ", "abc", "12a", "1.5", "1 2", "--1", "+", "2147483648", "0x10"}) {
+    for (const char* text : {"", "   ", "abc", "12a", "1.5", "1 2", "--1", "+-1", "+", "2147483648", "0x10"}) {
         std::int32_t value = 99;
         EXPECT_FALSE(TryStrToInt(text, value)) << text;
         EXPECT_EQ(value, 99) << text;
@@ -44,7 +44,7 @@ TEST_F(FloatTextTest, StrToFloatReadsTheDecimalSeparatorInForceAndThePoint) {
 }
 
 TEST_F(FloatTextTest, StrToFloatRefusesWhatIsNotANumber) {
-    for (const char* text : {"", " ", "abc", "1,5", "1.2.3", "nan", "inf", "1e999", "1 000", "e5", "$5"}) {
+    for (const char* text : {"", " ", "abc", "1,5", "1.2.3", "nan", "inf", "1e999", "1 000", "e5", "$5", "+-1", "++1"}) {
         double value = 7;
         EXPECT_FALSE(TryStrToFloat(text, value)) << text;
         EXPECT_EQ(value, 7) << text;

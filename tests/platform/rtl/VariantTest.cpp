@@ -127,6 +127,16 @@ TEST_F(VariantTest, ArraysKeepTheirBoundsAndRefuseIndexesOutside) {
     EXPECT_THROW(Variant(1)[0], EVariantError);
     EXPECT_THROW(Variant(1).LowBound(), EVariantError);
 
+    VarArrayRedim(shifted, 9);
+    EXPECT_EQ(shifted.HighBound(), 9);
+    EXPECT_EQ(shifted[5].AsString(), "first");
+    EXPECT_TRUE(shifted[9].IsEmpty());
+    shifted.Redim(5);
+    EXPECT_EQ(shifted.HighBound(), 5);
+    EXPECT_THROW(shifted[6], EVariantError);
+    Variant notArray = 1;
+    EXPECT_THROW(VarArrayRedim(notArray, 3), EVariantError);
+
     const Variant none = VarArrayCreate(0, -1);
     EXPECT_EQ(none.HighBound(), -1);
     EXPECT_THROW(none[0], EVariantError);
@@ -143,6 +153,10 @@ TEST_F(VariantTest, CopiesOfArraysAreIndependent) {
     Variant nestedCopy = nested;
     nestedCopy[0][0] = "changed";
     EXPECT_EQ(nested[0][0].AsString(), "a");
+
+    Variant redimmed = original;
+    redimmed.Redim(5);
+    EXPECT_EQ(original.HighBound(), 2);
 
     Variant grown = VarArrayCreate(0, 1);
     Variant holder = VarArrayCreate(0, 0);
