@@ -100,6 +100,10 @@ std::string LeftCodePoints(std::string_view text, int count) {
     return std::string(text.substr(0, static_cast<std::size_t>(offset)));
 }
 
+std::string QuotedStr(std::string_view text) {
+    return "'" + StringReplace(text, "'", "''", ReplaceFlags::All) + "'";
+}
+
 std::string StringReplace(std::string_view text, std::string_view from, std::string_view to, ReplaceFlags flags) {
     if (from.empty()) return std::string(text);
     const int bits = static_cast<int>(flags);

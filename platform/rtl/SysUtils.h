@@ -31,6 +31,9 @@ std::string Copy(std::string_view text, int index, int count);
 int CodePointLength(std::string_view text);
 std::string LeftCodePoints(std::string_view text, int count);
 
+// `text` in single quotes, each quote inside doubled: O'Brien gives 'O''Brien'.
+std::string QuotedStr(std::string_view text);
+
 enum class ReplaceFlags { First = 0, All = 1, IgnoreCase = 2, AllIgnoreCase = 3 };
 std::string StringReplace(std::string_view text, std::string_view from, std::string_view to, ReplaceFlags flags);
 

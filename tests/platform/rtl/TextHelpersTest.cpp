@@ -73,3 +73,10 @@ TEST(StringReplace, ReplacesFirstOrAllWithOrWithoutCase) {
     EXPECT_EQ(StringReplace("abc", "", "x", ReplaceFlags::All), "abc");
     EXPECT_EQ(StringReplace("", "a", "x", ReplaceFlags::All), "");
 }
+
+TEST(QuotedStr, DoublesQuotesInside) {
+    EXPECT_EQ(QuotedStr("05/01/2024"), "'05/01/2024'");
+    EXPECT_EQ(QuotedStr("O'Brien"), "'O''Brien'");
+    EXPECT_EQ(QuotedStr(""), "''");
+    EXPECT_EQ(QuotedStr("''"), "''''''");
+}
