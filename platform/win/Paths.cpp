@@ -52,18 +52,6 @@ std::vector<std::string> withoutParentSteps(const std::vector<std::string>& part
     return kept;
 }
 
-// The existing entry of `folder` spelled like `name` but for letter case,
-// or `name` itself when there is none.
-std::string existingSpelling(const fs::path& folder, const std::string& name) {
-    std::error_code error;
-    if (fs::exists(folder / name, error)) return name;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string entry = it->path().filename().string();
-        if (SameText(entry, name)) return entry;
-    }
-    return name;
-}
-
 bool looksLikeWindowsPath(std::string_view path) {
     return hasDrive(path) || path.find('\\') != std::string_view::npos;
 }
@@ -96,8 +84,17 @@ fs::path MapWindowsPath(std::string_view windowsPath) {
     if (!parts.empty() && SameText(parts.front(), "Vorlix")) parts.erase(parts.begin());
 
     fs::path mapped = VorlixRoot();
-    for (const std::string& part : parts) mapped /= existingSpelling(mapped, part);
+    for (const std::string& part : parts) mapped = WithExistingSpelling(mapped, part);
     return mapped;
+}
+
+fs::path WithExistingSpelling(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    if (fs::exists(folder / name, error)) return folder / name;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (SameText(it->path().filename().string(), name)) return it->path();
+    }
+    return folder / name;
 }
 
 fs::path ResolvePath(std::string_view path) {

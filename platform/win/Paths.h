@@ -19,6 +19,10 @@ std::filesystem::path VorlixRoot();
 // under another letter case is given the existing spelling.
 std::filesystem::path MapWindowsPath(std::string_view windowsPath);
 
+// `folder`/`name`, with the spelling of an existing entry of `folder` that
+// differs from `name` only in letter case, when there is one.
+std::filesystem::path WithExistingSpelling(const std::filesystem::path& folder, const std::string& name);
+
 // A path as the module or a test gives it: one with a drive letter or a
 // backslash is mapped with MapWindowsPath, anything else is taken as it is.
 std::filesystem::path ResolvePath(std::string_view path);
