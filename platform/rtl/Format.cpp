@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 
 #include "platform/rtl/Exceptions.h"
@@ -78,6 +79,10 @@ std::string withMinimumDigits(std::string digits, int precision) {
     return digits;
 }
 
+int decimals(const Directive& directive, int fallback) {
+    return directive.precision >= 0 ? directive.precision : fallback;
+}
+
 std::string convert(const Directive& directive, const Variant& argument) {
     const bool number = argument.IsNumeric();
     switch (directive.type) {
@@ -94,12 +99,10 @@ std::string convert(const Directive& directive, const Variant& argument) {
         case 'f':
         case 'n':
             if (!number) invalid(directive);
-            return fixedText(argument.AsDouble(), directive.precision >= 0 ? directive.precision : 2,
-                               directive.type == 'n');
+            return fixedText(argument.AsDouble(), decimals(directive, 2), directive.type == 'n');
         case 'm':
             if (!number) invalid(directive);
-            return currencyText(argument.AsDouble(),
-                         directive.precision >= 0 ? directive.precision : FormatSettings().CurrencyDecimals);
+            return currencyText(argument.AsDouble(), decimals(directive, FormatSettings().CurrencyDecimals));
         default: invalid(directive);
     }
 }

@@ -33,8 +33,11 @@ bool TryStrToInt64(std::string_view text, std::int64_t& value) {
     const std::string trimmed = Trim(text);
     const std::string_view digits = withoutPlus(trimmed);
     if (digits.empty()) return false;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size();
+    std::int64_t parsed;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (error != std::errc() || end != digits.data() + digits.size()) return false;
+    value = parsed;
+    return true;
 }
 
 bool TryStrToInt(std::string_view text, std::int32_t& value) {

@@ -19,12 +19,18 @@ TEST(StrToInt, ReadsDecimalIntegersWithBlanksAround) {
 }
 
 TEST(StrToInt, RefusesWhatIsNotAnInteger) {
-    for (const char* text : {"", "   ", "abc", "12a", "1.5", "1 2", "--1", "+-1", "+", "2147483648", "0x10"}) {
+    for (const char* text : {"", "   ", "abc", "12a", "1.5", "1 2", "--1", "+-1", "+", "0x10", "9223372036854775808"}) {
         std::int32_t value = 99;
         EXPECT_FALSE(TryStrToInt(text, value)) << text;
         EXPECT_EQ(value, 99) << text;
+        std::int64_t wide = 99;
+        EXPECT_FALSE(TryStrToInt64(text, wide)) << text;
+        EXPECT_EQ(wide, 99) << text;
         EXPECT_THROW(StrToInt(text), EConvertError) << text;
     }
+    std::int32_t narrow = 99;
+    EXPECT_FALSE(TryStrToInt("2147483648", narrow));
+    EXPECT_THROW(StrToInt("-2147483649"), EConvertError);
     try {
         StrToInt("abc");
     } catch (const EConvertError& error) {
