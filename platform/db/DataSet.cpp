@@ -1,0 +1,526 @@
+#include "platform/db/DataSet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/db/DataSource.h"
+#include "platform/db/DbClasses.h"
+#include "platform/db/DbMessages.h"
+#include "platform/db/FieldKinds.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+std::vector<std::string> SplitFieldNames(const std::string& names) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start <= names.size()) {
+        const std::size_t end = std::min(names.find(';', start), names.size());
+        const std::string name = Trim(std::string_view(names).substr(start, end - start));
+        if (!name.empty()) result.push_back(name);
+        start = end + 1;
+    }
+    return result;
+}
+}  // namespace
+
+TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
+
+void TDataSet::BeforeDestruction() {
+    closeCursor(false);
+    for (TField* field : fields_) field->dataSet_ = nullptr;
+    fields_.clear();
+    TComponent::BeforeDestruction();
+}
+
+void TDataSet::Notification(TComponent* component, TOperation operation) {
+    if (operation == TOperation::opRemove) RemoveDataSource(dynamic_cast<TDataSource*>(component));
+    TComponent::Notification(component, operation);
+}
+
+// ---- Opening and closing
+
+void TDataSet::SetActive(bool active) {
+    if (Loading()) {
+        streamedActive_ = active;
+        return;
+    }
+    if (active == Active()) return;
+    if (active)
+        openCursor();
+    else
+        closeCursor(true);
+}
+
+void TDataSet::Loaded() {
+    TComponent::Loaded();
+    if (streamedActive_) Open();
+}
+
+void TDataSet::openCursor() {
+    fire(BeforeOpen_);
+    RowSet fetched = FetchRows();
+    columns_ = std::move(fetched.fields);
+    rows_ = std::move(fetched.rows);
+    try {
+        if (fields_.empty()) createDefaultFields();
+        bindFields();
+    } catch (...) {
+        closeCursor(false);
+        throw;
+    }
+    rowIds_.resize(rows_.size());
+    for (auto& id : rowIds_) id = nextRowId_++;
+    nullRow_.assign(columns_.size(), Variant::Null());
+    cursor_ = 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    modified_ = false;
+    setState(TDataSetState::dsBrowse);
+    calculateFields();
+    dataEvent(TDataEvent::deDataSetChange);
+    fire(AfterOpen_);
+    fire(AfterScroll_);
+}
+
+void TDataSet::createDefaultFields() {
+    for (const FieldDescription& column : columns_) {
+        TField* field = CreateFieldOfType(column.type, this);
+        field->SetFieldName(column.name);
+        if (column.size > 0) field->SetSize(column.size);
+        field->SetRequired(column.required);
+        field->SetDataSet(this);
+    }
+    defaultFields_ = true;
+}
+
+void TDataSet::bindFields() {
+    int calculated = 0;
+    for (TField* field : fields_) {
+        if (field->FieldKind() != TFieldKind::fkData) {
+            field->slot_ = calculated++;
+            continue;
+        }
+        auto column = std::find_if(columns_.begin(), columns_.end(), [field](const FieldDescription& c) {
+            return SameText(c.name, field->FieldName());
+        });
+        if (column == columns_.end()) DatabaseError(DbMessages::FieldNotFound, {field->FieldName()});
+        field->slot_ = static_cast<int>(column - columns_.begin());
+        for (auto& row : rows_) field->NormalizeFetched(row[static_cast<std::size_t>(field->slot_)]);
+    }
+    calcValues_.assign(static_cast<std::size_t>(calculated), Variant::Null());
+}
+
+void TDataSet::closeCursor(bool runEvents) {
+    if (runEvents) fire(BeforeClose_);
+    columns_.clear();
+    rows_.clear();
+    rowIds_.clear();
+    editBuffer_.clear();
+    calcValues_.clear();
+    for (TField* field : fields_) field->slot_ = -1;
+    if (defaultFields_) {
+        defaultFields_ = false;
+        while (!fields_.empty()) fields_.back()->Free();
+    }
+    const bool wasActive = Active();
+    state_ = TDataSetState::dsInactive;
+    if (!runEvents) return;
+    if (wasActive) dataEvent(TDataEvent::deUpdateState);
+    fire(AfterClose_);
+}
+
+// ---- Cursor
+
+void TDataSet::checkActive() const {
+    if (!Active()) DatabaseError(DbMessages::NotOpen);
+}
+
+void TDataSet::moveTo(int row) {
+    fire(BeforeScroll_);
+    cursor_ = row;
+    becomeCurrent(TDataEvent::deDataSetScroll);
+    fire(AfterScroll_);
+}
+
+void TDataSet::becomeCurrent(TDataEvent event) {
+    calculateFields();
+    dataEvent(event);
+}
+
+void TDataSet::First() {
+    checkActive();
+    CheckBrowseMode();
+    moveTo(0);
+    bof_ = true;
+    eof_ = rows_.empty();
+}
+
+void TDataSet::Last() {
+    checkActive();
+    CheckBrowseMode();
+    moveTo(std::max(RecordCount() - 1, 0));
+    eof_ = true;
+    bof_ = rows_.empty();
+}
+
+int TDataSet::MoveBy(int distance) {
+    checkActive();
+    CheckBrowseMode();
+    const int target = std::clamp(cursor_ + distance, 0, std::max(RecordCount() - 1, 0));
+    const int moved = target - cursor_;
+    if (moved != 0) moveTo(target);
+    eof_ = distance > 0 && moved < distance;
+    bof_ = distance < 0 && moved > distance;
+    if (rows_.empty()) eof_ = bof_ = true;
+    return moved;
+}
+
+int TDataSet::RecNo() const {
+    if (state_ == TDataSetState::dsInsert) return insertAt_ + 1;
+    return rows_.empty() ? 0 : cursor_ + 1;
+}
+
+void TDataSet::SetRecNo(int recNo) { MoveBy(recNo - RecNo()); }
+
+// ---- Editing
+
+void TDataSet::checkCanModify() const {
+    checkActive();
+    if (readOnly_) DatabaseError(DbMessages::ReadOnlyDataSet);
+}
+
+void TDataSet::Append() { beginInsert(true); }
+
+void TDataSet::Insert() { beginInsert(false); }
+
+void TDataSet::beginInsert(bool append) {
+    CheckBrowseMode();
+    checkCanModify();
+    fire(BeforeInsert_);
+    fire(BeforeScroll_);
+    insertAt_ = append || rows_.empty() ? RecordCount() : cursor_;
+    editBuffer_.assign(columns_.size(), Variant::Null());
+    setState(TDataSetState::dsInsert);
+    fire(OnNewRecord_);
+    modified_ = false;
+    eof_ = bof_ = false;
+    becomeCurrent(TDataEvent::deDataSetChange);
+    fire(AfterInsert_);
+    fire(AfterScroll_);
+}
+
+void TDataSet::Edit() {
+    if (IsEditState(state_)) return;
+    checkCanModify();
+    if (rows_.empty()) {
+        Append();
+        return;
+    }
+    fire(BeforeEdit_);
+    editBuffer_ = rows_[static_cast<std::size_t>(cursor_)];
+    setState(TDataSetState::dsEdit);
+    becomeCurrent(TDataEvent::deRecordChange);
+    fire(AfterEdit_);
+}
+
+void TDataSet::UpdateRecord() {
+    if (!IsEditState(state_)) DatabaseError(DbMessages::NotEditing);
+    dataEvent(TDataEvent::deUpdateRecord);
+}
+
+void TDataSet::CheckBrowseMode() {
+    checkActive();
+    if (!IsEditState(state_)) return;
+    UpdateRecord();
+    if (modified_)
+        Post();
+    else
+        Cancel();
+}
+
+void TDataSet::checkRequiredFields() const {
+    for (const TField* field : fields_)
+        if (field->Required() && field->FieldKind() == TFieldKind::fkData && field->IsNull())
+            DatabaseError(DbMessages::FieldRequired, {field->DisplayLabel()});
+}
+
+RowChange TDataSet::changeOf(UpdateKind kind) const {
+    RowChange change{kind, columns_, {}, {}};
+    if (kind != UpdateKind::Insert) change.original = rows_[static_cast<std::size_t>(cursor_)];
+    if (kind != UpdateKind::Delete) change.current = editBuffer_;
+    return change;
+}
+
+void TDataSet::Post() {
+    checkActive();
+    if (!IsEditState(state_)) return;
+    UpdateRecord();
+    fire(BeforePost_);
+    checkRequiredFields();
+    const bool inserting = state_ == TDataSetState::dsInsert;
+    ApplyChange(changeOf(inserting ? UpdateKind::Insert : UpdateKind::Modify));
+    if (inserting) {
+        rows_.insert(rows_.begin() + insertAt_, std::move(editBuffer_));
+        rowIds_.insert(rowIds_.begin() + insertAt_, nextRowId_++);
+        cursor_ = insertAt_;
+    } else {
+        rows_[static_cast<std::size_t>(cursor_)] = std::move(editBuffer_);
+    }
+    editBuffer_.clear();
+    modified_ = false;
+    setState(TDataSetState::dsBrowse);
+    becomeCurrent(TDataEvent::deDataSetChange);
+    fire(AfterPost_);
+}
+
+void TDataSet::Cancel() {
+    checkActive();
+    if (!IsEditState(state_)) return;
+    fire(BeforeCancel_);
+    editBuffer_.clear();
+    modified_ = false;
+    cursor_ = std::min(cursor_, std::max(RecordCount() - 1, 0));
+    eof_ = bof_ = rows_.empty();
+    setState(TDataSetState::dsBrowse);
+    becomeCurrent(TDataEvent::deDataSetChange);
+    fire(AfterCancel_);
+}
+
+void TDataSet::Delete() {
+    checkActive();
+    if (state_ == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (rows_.empty()) DatabaseError(DbMessages::EmptyDataSet);
+    checkCanModify();
+    fire(BeforeDelete_);
+    fire(BeforeScroll_);
+    ApplyChange(changeOf(UpdateKind::Delete));
+    rows_.erase(rows_.begin() + cursor_);
+    rowIds_.erase(rowIds_.begin() + cursor_);
+    cursor_ = std::min(cursor_, std::max(RecordCount() - 1, 0));
+    eof_ = bof_ = rows_.empty();
+    editBuffer_.clear();
+    modified_ = false;
+    setState(TDataSetState::dsBrowse);
+    becomeCurrent(TDataEvent::deDataSetChange);
+    fire(AfterDelete_);
+    fire(AfterScroll_);
+}
+
+// ---- Finding rows
+
+int TDataSet::findRow(const std::string& keyFields, const Variant& keyValues, TLocateOptions options) const {
+    checkActive();
+    std::vector<const TField*> keys;
+    for (const std::string& name : SplitFieldNames(keyFields)) {
+        const TField* field = FieldByName(name);
+        if (field->FieldKind() != TFieldKind::fkData) DatabaseError(DbMessages::FieldNotFound, {name});
+        keys.push_back(field);
+    }
+    const RowMatcher matcher(keys, keyValues, options);
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (matcher.Matches(rows_[row])) return static_cast<int>(row);
+    return -1;
+}
+
+bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TLocateOptions options) {
+    CheckBrowseMode();
+    const int row = findRow(keyFields, keyValues, options);
+    if (row < 0) return false;
+    moveTo(row);
+    eof_ = bof_ = false;
+    return true;
+}
+
+Variant TDataSet::Lookup(const std::string& keyFields, const Variant& keyValues, const std::string& resultFields) {
+    const int row = findRow(keyFields, keyValues, {});
+    if (row < 0) return Variant::Null();
+    const ListedRow listed(*this, row);
+    const std::vector<std::string> names = SplitFieldNames(resultFields);
+    if (names.size() == 1) return FieldByName(names.front())->Value();
+    Variant values = Variant::Array(0, static_cast<int>(names.size()) - 1);
+    for (std::size_t i = 0; i < names.size(); ++i) values[static_cast<int>(i)] = FieldByName(names[i])->Value();
+    return values;
+}
+
+TDataSet::ListedRow::ListedRow(TDataSet& dataSet, int index)
+    : dataSet_(dataSet), formerRow_(dataSet.listedRow_), formerValues_(dataSet.calcValues_) {
+    dataSet_.checkActive();
+    if (index < 0 || index >= dataSet_.RecordCount())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    dataSet_.listedRow_ = index;
+    try {
+        dataSet_.calculateFields();
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
+
+TDataSet::ListedRow::~ListedRow() { restore(); }
+
+void TDataSet::ListedRow::restore() {
+    dataSet_.listedRow_ = formerRow_;
+    dataSet_.calcValues_ = std::move(formerValues_);
+}
+
+// ---- Bookmarks
+
+TBookmark TDataSet::GetBookmark() const {
+    if (!Active() || rows_.empty()) return {};
+    return {rowIds_[static_cast<std::size_t>(cursor_)]};
+}
+
+int TDataSet::rowOfBookmark(const TBookmark& bookmark) const {
+    auto found = std::find(rowIds_.begin(), rowIds_.end(), bookmark.row);
+    return found == rowIds_.end() ? -1 : static_cast<int>(found - rowIds_.begin());
+}
+
+bool TDataSet::BookmarkValid(const TBookmark& bookmark) const {
+    return bookmark && rowOfBookmark(bookmark) >= 0;
+}
+
+void TDataSet::GotoBookmark(const TBookmark& bookmark) {
+    CheckBrowseMode();
+    const int row = bookmark ? rowOfBookmark(bookmark) : -1;
+    if (row < 0) DatabaseError(DbMessages::InvalidBookmark);
+    moveTo(row);
+    eof_ = bof_ = false;
+}
+
+// ---- Fields
+
+void TDataSet::AddField(TField* field) {
+    fields_.push_back(field);
+    field->dataSet_ = this;
+}
+
+void TDataSet::RemoveField(TField* field) {
+    fields_.erase(std::remove(fields_.begin(), fields_.end(), field), fields_.end());
+    field->dataSet_ = nullptr;
+    field->slot_ = -1;
+}
+
+int TDataSet::IndexOfField(const TField* field) const {
+    auto found = std::find(fields_.begin(), fields_.end(), field);
+    return found == fields_.end() ? -1 : static_cast<int>(found - fields_.begin());
+}
+
+void TDataSet::MoveField(TField* field, int index) {
+    const int from = IndexOfField(field);
+    if (from < 0) return;
+    fields_.erase(fields_.begin() + from);
+    fields_.insert(fields_.begin() + std::clamp(index, 0, FieldCount()), field);
+}
+
+TField* TDataSet::Fields(int index) const {
+    if (index < 0 || index >= FieldCount())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return fields_[static_cast<std::size_t>(index)];
+}
+
+TField* TDataSet::FindField(const std::string& fieldName) const {
+    for (TField* field : fields_)
+        if (SameText(field->FieldName(), fieldName)) return field;
+    return nullptr;
+}
+
+TField* TDataSet::FieldByName(const std::string& fieldName) const {
+    TField* field = FindField(fieldName);
+    if (!field) DatabaseError(DbMessages::FieldNotFound, {fieldName});
+    return field;
+}
+
+std::vector<FieldDescription> TDataSet::DataFieldDescriptions() const {
+    std::vector<FieldDescription> descriptions;
+    for (const TField* field : fields_)
+        if (field->FieldKind() == TFieldKind::fkData) descriptions.push_back(field->Description());
+    return descriptions;
+}
+
+const std::vector<Variant>& TDataSet::currentRow() const {
+    if (listedRow_ >= 0) return rows_[static_cast<std::size_t>(listedRow_)];
+    if (IsEditState(state_)) return editBuffer_;
+    if (rows_.empty()) return nullRow_;
+    return rows_[static_cast<std::size_t>(cursor_)];
+}
+
+const Variant& TDataSet::FieldValue(const TField& field) const {
+    const auto slot = static_cast<std::size_t>(field.slot_);
+    return field.FieldKind() == TFieldKind::fkData ? currentRow()[slot] : calcValues_[slot];
+}
+
+Variant& TDataSet::FieldBuffer(const TField& field) {
+    const auto slot = static_cast<std::size_t>(field.slot_);
+    return field.FieldKind() == TFieldKind::fkData ? editBuffer_[slot] : calcValues_[slot];
+}
+
+void TDataSet::CheckAssignable(const TField& field) const {
+    if (state_ == TDataSetState::dsCalcFields) {
+        if (field.FieldKind() == TFieldKind::fkData) DatabaseError(DbMessages::NotEditing);
+        return;
+    }
+    if (!IsEditState(state_)) DatabaseError(DbMessages::NotEditing);
+    if (field.FieldKind() != TFieldKind::fkData) DatabaseError(DbMessages::NotCalculating, {field.DisplayLabel()});
+    if (field.ReadOnly()) DatabaseError(DbMessages::ReadOnlyField, {field.DisplayLabel()});
+}
+
+void TDataSet::FieldChanged(TField& field) {
+    modified_ = true;
+    calculateFields();
+    dataEvent(TDataEvent::deFieldChange, &field);
+}
+
+void TDataSet::calculateFields() {
+    if (calcValues_.empty()) return;
+    std::fill(calcValues_.begin(), calcValues_.end(), Variant::Null());
+    if (!OnCalcFields_) return;
+    const TDataSetState former = state_;
+    state_ = TDataSetState::dsCalcFields;
+    try {
+        OnCalcFields_(this);
+    } catch (...) {
+        state_ = former;
+        throw;
+    }
+    state_ = former;
+}
+
+// ---- Data sources
+
+void TDataSet::setState(TDataSetState state) {
+    if (state == state_) return;
+    state_ = state;
+    dataEvent(TDataEvent::deUpdateState);
+}
+
+void TDataSet::AddDataSource(TDataSource* source) {
+    if (std::find(dataSources_.begin(), dataSources_.end(), source) == dataSources_.end())
+        dataSources_.push_back(source);
+    FreeNotification(source);
+}
+
+void TDataSet::RemoveDataSource(TDataSource* source) {
+    dataSources_.erase(std::remove(dataSources_.begin(), dataSources_.end(), source), dataSources_.end());
+}
+
+void TDataSet::dataEvent(TDataEvent event, TField* field) {
+    if (ControlsDisabled() && event != TDataEvent::deUpdateRecord) {
+        (event == TDataEvent::deUpdateState ? heldState_ : heldData_) = true;
+        return;
+    }
+    for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->DataEvent(event, field);
+}
+
+void TDataSet::EnableControls() {
+    if (disableCount_ == 0 || --disableCount_ > 0) return;
+    const bool state = std::exchange(heldState_, false);
+    const bool data = std::exchange(heldData_, false);
+    if (state) dataEvent(TDataEvent::deUpdateState);
+    if (state || data) dataEvent(TDataEvent::deDataSetChange);
+}
+
+VORLIX_REGISTER_CLASSES(Db) { RegisterDbClasses(registry); }

@@ -1,0 +1,6 @@
+#pragma once
+
+class ClassRegistry;
+
+// Registers the data layer's classes and their resource properties.
+void RegisterDbClasses(ClassRegistry& registry);

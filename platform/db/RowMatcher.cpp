@@ -1,0 +1,82 @@
+#include "platform/db/RowMatcher.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "platform/rtl/Exceptions.h"
+
+TLocateOptions::TLocateOptions(std::initializer_list<TLocateOption> options) {
+    for (TLocateOption option : options) {
+        if (option == TLocateOption::loCaseInsensitive) caseInsensitive = true;
+        if (option == TLocateOption::loPartialKey) partialKey = true;
+    }
+}
+
+namespace {
+bool IsTextType(TFieldType type) {
+    return type == TFieldType::ftString || type == TFieldType::ftFixedChar || type == TFieldType::ftWideString ||
+           type == TFieldType::ftMemo;
+}
+
+std::vector<int> FoldedCodePoints(const std::string& text) {
+    std::vector<int> folded;
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(text.data(), i, length, c);
+        folded.push_back(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+    }
+    return folded;
+}
+}  // namespace
+
+RowMatcher::RowMatcher(const std::vector<const TField*>& fields, const Variant& keyValues, TLocateOptions options)
+    : options_(options) {
+    const bool several = fields.size() > 1 || keyValues.IsArray();
+    if (several && (!keyValues.IsArray() ||
+                    keyValues.HighBound() - keyValues.LowBound() + 1 != static_cast<int>(fields.size())))
+        throw EVariantError("Key values do not match the key fields");
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const TField& field = *fields[i];
+        const Variant& raw = several ? keyValues[keyValues.LowBound() + static_cast<int>(i)] : keyValues;
+        Key key;
+        key.slot = field.Slot();
+        key.text = IsTextType(field.DataType()) && !raw.IsNull() && !raw.IsEmpty();
+        if (raw.IsNull() || raw.IsEmpty())
+            key.value = Variant::Null();
+        else
+            key.value = key.text && options.partialKey ? Variant(VarToStr(raw)) : field.Convert(raw);
+        if (key.text && options.caseInsensitive) key.folded = FoldedCodePoints(key.value.AsString());
+        keys_.push_back(std::move(key));
+    }
+}
+
+bool RowMatcher::Matches(const std::vector<Variant>& row) const {
+    for (const Key& key : keys_) {
+        const Variant& value = row[static_cast<std::size_t>(key.slot)];
+        if (key.value.IsNull()) {
+            if (!value.IsNull()) return false;
+        } else if (key.text) {
+            if (!value.IsText() || !textMatches(value.AsString(), key)) return false;
+        } else if (value.IsNull() || !(value == key.value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RowMatcher::textMatches(const std::string& value, const Key& key) const {
+    if (!options_.caseInsensitive) {
+        const std::string& wanted = key.value.AsString();
+        return options_.partialKey ? value.starts_with(wanted) : value == wanted;
+    }
+    const auto length = static_cast<std::int32_t>(value.size());
+    std::int32_t i = 0;
+    for (int wanted : key.folded) {
+        if (i >= length) return false;
+        UChar32 c;
+        U8_NEXT(value.data(), i, length, c);
+        if (u_foldCase(c, U_FOLD_CASE_DEFAULT) != wanted) return false;
+    }
+    return options_.partialKey || i == length;
+}
