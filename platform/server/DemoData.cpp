@@ -104,14 +104,12 @@ public:
     Generator(SqliteDatabase& db, unsigned seed) : db_(db), random_(seed) {}
 
     void Run(const DemoDataSize& size) {
-        SqliteTransaction transaction(db_);
         insertCompanies();
         insertEmployees(size.employees);
         insertDistribution(size.distributionRows);
         insertPrograms();
         insertDefinitions();
         insertUsers();
-        transaction.Commit();
     }
 
 private:

@@ -14,4 +14,5 @@ struct DemoDataSize {
 // contracts, cost centres, concepts, accounts, distribution rows, program
 // paths, saved report definitions and the demo users of DEMO_USERS.md.
 // The same seed always gives the same rows (only the credential salts differ).
+// Runs inside the caller's transaction, if any.
 void FillDemoData(SqliteDatabase& db, const DemoDataSize& size = {}, unsigned seed = 20240305);

@@ -128,11 +128,9 @@ std::string definitionTable(const std::string& table, const std::string& suffix)
 namespace Schema {
 
 void Create(SqliteDatabase& db) {
-    SqliteTransaction transaction(db);
     db.ExecuteScript(tables);
     db.ExecuteScript(definitionTable("GN_DREPO", "DREP") + definitionTable("GN_DGRAF", "DGRA") +
                      definitionTable("GN_CWORD", "CWOR"));
-    transaction.Commit();
 }
 
 bool IsPresent(SqliteDatabase& db) {

@@ -15,7 +15,7 @@ class SqliteDatabase;
 namespace Schema {
 
 // Creates every table and the settings in an empty database.
-void Create(SqliteDatabase& db);
+void Create(SqliteDatabase& db);  // inside the caller's transaction
 
 // Whether the database holds the server's tables.
 bool IsPresent(SqliteDatabase& db);

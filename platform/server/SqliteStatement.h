@@ -35,6 +35,7 @@ public:
 
     bool ReadOnly() const { return sqlite3_stmt_readonly(statement_) != 0; }
     const char* Sql() const { return sqlite3_sql(statement_); }
+    sqlite3* Database() const { return db_; }
 
     int ColumnCount() const { return sqlite3_column_count(statement_); }
     std::string ColumnName(int column) const;

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+// Brings the SQL written for the suite's engines to SQLite, in two ways.
+//
+// A DELETE without FROM ("DELETE NM_ZOLTA WHERE ...") gets its FROM.
+//
 // Date-times are stored as day numbers (days since 1899-12-30). The suite's
 // engines also compare a date-time column with a quoted date written in the
 // session's short date format ("FEC_PROC = '05/03/2024'"), converting the
@@ -13,10 +17,10 @@
 // with op one of = == <> != < <= > >=, the column possibly qualified (H.FEC_PROC).
 // A quoted text that is not a date, or one compared with another column,
 // stays as written.
-class DateLiteralRewriter {
+class SqlDialectRewriter {
 public:
     // Names of the date-time columns, without regard to case.
-    explicit DateLiteralRewriter(const std::set<std::string>& dateTimeColumns);
+    explicit SqlDialectRewriter(const std::set<std::string>& dateTimeColumns);
 
     std::string Rewrite(std::string_view sql) const;
 

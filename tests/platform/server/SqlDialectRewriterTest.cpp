@@ -1,4 +1,4 @@
-#include "platform/server/DateLiteralRewriter.h"
+#include "platform/server/SqlDialectRewriter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,19 @@ struct RewriteCase {
     const char* expected;
 };
 
-class DateLiteralRewriterTest : public ::testing::TestWithParam<RewriteCase> {
+class SqlDialectRewriterTest : public ::testing::TestWithParam<RewriteCase> {
 protected:
     void SetUp() override { FormatSettings().ShortDateFormat = "dd/mm/yyyy"; }
-    DateLiteralRewriter rewriter{{"FEC_PROC", "act_hora"}};
+    SqlDialectRewriter rewriter{{"FEC_PROC", "act_hora"}};
 };
 
-TEST_P(DateLiteralRewriterTest, RewritesQuotedDatesNextToDateTimeColumns) {
+TEST_P(SqlDialectRewriterTest, BringsTheStatementToSqlite) {
     EXPECT_EQ(rewriter.Rewrite(GetParam().sql), GetParam().expected);
 }
 
 // 05/03/2024 is day 45356, 01/01/2024 day 45292, 31/01/2024 day 45322.
 INSTANTIATE_TEST_SUITE_P(
-    Statements, DateLiteralRewriterTest,
+    Statements, SqlDialectRewriterTest,
     ::testing::Values(
         RewriteCase{"SELECT * FROM NM_ZOLTA WHERE FEC_PROC='05/03/2024'",
                     "SELECT * FROM NM_ZOLTA WHERE FEC_PROC=45356"},
@@ -42,10 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"WHERE NOM = 'FEC_PROC = ''05/03/2024''' -- FEC_PROC = '05/03/2024'",
                     "WHERE NOM = 'FEC_PROC = ''05/03/2024''' -- FEC_PROC = '05/03/2024'"},
         RewriteCase{"UPDATE NM_ZOLTA SET FEC_PROC = '05/03/2024' WHERE COD_EMPO = 1",
-                    "UPDATE NM_ZOLTA SET FEC_PROC = 45356 WHERE COD_EMPO = 1"}));
+                    "UPDATE NM_ZOLTA SET FEC_PROC = 45356 WHERE COD_EMPO = 1"},
+        RewriteCase{" DELETE \r\nNM_ZOLTA WHERE COD_EMPO = 3", " DELETE FROM \r\nNM_ZOLTA WHERE COD_EMPO = 3"},
+        RewriteCase{"delete from NM_ZOLTA", "delete from NM_ZOLTA"}));
 
-TEST(DateLiteralRewriter, FollowsTheShortDateFormatInForce) {
-    DateLiteralRewriter rewriter({"FEC_PROC"});
+TEST(SqlDialectRewriter, FollowsTheShortDateFormatInForce) {
+    SqlDialectRewriter rewriter({"FEC_PROC"});
     FormatSettings().ShortDateFormat = "mm/dd/yyyy";
     EXPECT_EQ(rewriter.Rewrite("FEC_PROC = '03/05/2024'"), "FEC_PROC = 45356");
     FormatSettings().ShortDateFormat = "dd/mm/yyyy";

@@ -1,4 +1,4 @@
-#include "platform/server/DateLiteralRewriter.h"
+#include "platform/server/SqlDialectRewriter.h"
 
 #include <charconv>
 #include <vector>
@@ -36,11 +36,10 @@ std::string dayNumberOf(std::string_view literal) {
     return std::string(buffer, result.ptr);
 }
 
-// One pass over the tokens of a statement, replacing the quoted dates it
-// finds next to date-time columns.
-class DateLiteralPass {
+// One pass over the tokens of a statement.
+class DialectPass {
 public:
-    DateLiteralPass(std::vector<SqlToken> tokens, const std::set<std::string>& dateTimeColumns)
+    DialectPass(std::vector<SqlToken> tokens, const std::set<std::string>& dateTimeColumns)
         : all_(std::move(tokens)), replacement_(all_.size()), columns_(dateTimeColumns) {
         for (std::size_t i = 0; i < all_.size(); ++i) {
             if (all_[i].kind != SqlTokenKind::Blank) solid_.push_back(i);
@@ -48,6 +47,7 @@ public:
     }
 
     std::string Run() {
+        if (has(1) && isKeyword(at(0), "DELETE") && !isKeyword(at(1), "FROM")) replacement_[solid_[0]] = "DELETE FROM";
         for (std::size_t k = 0; k < solid_.size(); ++k) {
             if (isComparison(at(k))) rewriteComparison(k);
             if (isKeyword(at(k), "BETWEEN") && isDateColumn(columnBefore(k))) rewriteBetween(k);
@@ -104,11 +104,10 @@ private:
 
 }  // namespace
 
-DateLiteralRewriter::DateLiteralRewriter(const std::set<std::string>& dateTimeColumns) {
+SqlDialectRewriter::SqlDialectRewriter(const std::set<std::string>& dateTimeColumns) {
     for (const std::string& column : dateTimeColumns) columns_.insert(UpperCase(column));
 }
 
-std::string DateLiteralRewriter::Rewrite(std::string_view sql) const {
-    if (sql.find('\'') == std::string_view::npos) return std::string(sql);
-    return DateLiteralPass(TokenizeSql(sql), columns_).Run();
+std::string SqlDialectRewriter::Rewrite(std::string_view sql) const {
+    return DialectPass(TokenizeSql(sql), columns_).Run();
 }

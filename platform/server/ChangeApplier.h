@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/db/RowSet.h"
+
+class ServerDatabase;
+class SqliteStatement;
+
+// Applies posted rows to one table: an insert, an update located by the
+// row's original key values, or a delete, each in its own transaction. A
+// change the database refuses, or an update or delete that does not find
+// exactly its one row, leaves the table as it was and raises EDatabaseError.
+//
+// The fields of a change are matched to the table's columns through the
+// statement the client read them with, so aliases ("H.COD_EMPO") and
+// renamed columns find their column; fields of other tables or of
+// expressions are not written.
+class ChangeApplier {
+public:
+    explicit ChangeApplier(ServerDatabase& db) : db_(db) {}
+
+    void Apply(const std::string& table, const SqliteStatement& readStatement, const RowChange& change);
+
+private:
+    struct Column {
+        std::string name;
+        TFieldType type;
+        bool key;
+        bool blob;
+    };
+    // A field of the change with the column it is written to.
+    struct Target {
+        std::size_t field;
+        const Column* column;
+    };
+
+    const std::vector<Column>& columnsOf(const std::string& table);
+    std::vector<Target> targets(const std::string& table, const SqliteStatement& readStatement,
+                                const RowChange& change);
+    void insert(const std::string& table, const std::vector<Target>& targets, const RowChange& change);
+    void modify(const std::string& table, const std::vector<Target>& targets, const RowChange& change);
+    void remove(const std::string& table, const std::vector<Target>& targets, const RowChange& change);
+    // " WHERE key IS ? AND ..." over the key columns (all columns when the table has no key).
+    std::string keyCondition(const std::string& table, const std::vector<Target>& targets,
+                             std::vector<Variant>& values, std::vector<const Column*>& columns,
+                             const RowChange& change);
+    void run(const std::string& sql, const std::vector<const Column*>& columns, const std::vector<Variant>& values);
+    void runLocated(const std::string& sql, const std::vector<const Column*>& columns,
+                    const std::vector<Variant>& values);
+
+    ServerDatabase& db_;
+    std::map<std::string, std::vector<Column>> tables_;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/server/AppServer.h"
+#include "platform/server/UserDirectory.h"
+
+class ChangeApplier;
+class ServerDatabase;
+class SqliteStatement;
+struct ProviderDefinition;
+
+// A call of a method the server object does not have, or with the wrong
+// number of arguments.
+VORLIX_EXCEPTION(EServerMethodError, EDatabaseError);
+
+// The local server object "VNmZoltaBD.VNmZolta": the application server in
+// the client's process, over an SQLite file (see README.md beside this file).
+//
+// Methods, called by name:
+//   Set_Appserver(kind, server)      the server text names the database file
+//   ProgramLogin(request, answer, error) -> 0 accepted, 1 refused, 2 accepted
+//                                    only through the menu's handover
+//   BuscarFechaServidor() -> the server's date and time
+//   EjecutarSQL(params, data, error) -> 0 done, 1 refused (error holds why)
+//   ActualizarSalidas(program)       records that the user left the program
+//   BuscarPathProgramaArreglo(programs, key, type, user, answer)
+// Until a login has been accepted only Set_Appserver and ProgramLogin are
+// served; a blocked user's session is served the server time, the program
+// paths and the exit notice, but no data.
+class LocalServer : public AppServer {
+public:
+    static constexpr const char* ProgId = "VNmZoltaBD.VNmZolta";
+
+    LocalServer();
+    ~LocalServer() override;
+
+    Variant Call(const std::string& method, std::vector<Variant*> arguments) override;
+    RowSet Fetch(const std::string& provider, const std::string& commandText,
+                 const std::vector<ProviderParam>& params) override;
+    void Apply(const std::string& provider, const std::string& commandText, const RowChange& change) override;
+
+private:
+    enum class Access { Anyone, AnySession, DataSession };
+    struct Method {
+        std::size_t arguments;
+        Access access;
+        std::function<Variant(std::vector<Variant*>&)> run;
+    };
+    struct Session {
+        UserAccount user;
+        std::int64_t entry;  // its row in GN_SALID
+    };
+
+    void checkAccess(Access access, const std::string& what);
+    ServerDatabase& database();
+    const ProviderDefinition& provider(const std::string& name);
+    std::shared_ptr<SqliteStatement> providerStatement(const ProviderDefinition& provider,
+                                                       const std::string& commandText);
+
+    Variant setAppserver(std::vector<Variant*>& arguments);
+    Variant programLogin(std::vector<Variant*>& arguments);
+    Variant executeSql(std::vector<Variant*>& arguments);
+    Variant recordExit(std::vector<Variant*>& arguments);
+    Variant programPaths(std::vector<Variant*>& arguments);
+    Variant loginAnswer(const Session& session);
+    std::int64_t recordEntry(const UserAccount& user, const Variant& request);
+
+    std::map<std::string, Method, std::less<>> methods_;  // by upper-case name
+    std::string serverText_;
+    std::unique_ptr<ServerDatabase> db_;
+    std::unique_ptr<ChangeApplier> changes_;
+    std::optional<Session> session_;
+};

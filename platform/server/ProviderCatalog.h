@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// A provider of the server: its own statement (run when the client sends no
+// command text; empty when it has none) and the one table that rows posted
+// through it are written to (empty: it only reads).
+struct ProviderDefinition {
+    const char* name;
+    const char* ownStatement;
+    const char* writableTable;
+};
+
+// The provider of that name (without regard to case), or null.
+const ProviderDefinition* FindProvider(const std::string& name);

@@ -1,0 +1,109 @@
+#include "platform/server/RowReader.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/server/ColumnTypes.h"
+#include "platform/server/SqliteStatement.h"
+
+namespace {
+
+bool isRequired(sqlite3* db, const SqliteStatement& statement, int column) {
+    const std::string table = statement.OriginTable(column);
+    if (table.empty()) return false;
+    int notNull = 0, primaryKey = 0, autoIncrement = 0;
+    if (sqlite3_table_column_metadata(db, nullptr, table.c_str(), statement.OriginColumn(column).c_str(), nullptr,
+                                      nullptr, &notNull, &primaryKey, &autoIncrement) != SQLITE_OK)
+        return false;
+    return notNull != 0;
+}
+
+std::vector<FieldDescription> describe(sqlite3* db, const SqliteStatement& statement) {
+    std::vector<FieldDescription> fields;
+    for (int column = 0; column < statement.ColumnCount(); ++column) {
+        FieldDescription field = FieldOfDeclaration(statement.ColumnName(column), statement.DeclaredType(column));
+        field.required = isRequired(db, statement, column);
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// A value as its column's kind asks for it; expressions keep their storage class.
+Variant readValue(const SqliteStatement& statement, int column, TFieldType type) {
+    if (statement.IsNull(column)) return Variant::Null();
+    switch (type) {
+        case TFieldType::ftSmallint: return Variant(static_cast<std::int16_t>(statement.ColumnInt64(column)));
+        case TFieldType::ftInteger: return Variant(static_cast<int>(statement.ColumnInt64(column)));
+        case TFieldType::ftLargeint: return Variant(statement.ColumnInt64(column));
+        case TFieldType::ftBoolean: return Variant(statement.ColumnInt64(column) != 0);
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency: return Variant(statement.ColumnDouble(column));
+        case TFieldType::ftDate:
+        case TFieldType::ftTime:
+        case TFieldType::ftDateTime: return Variant::FromDate(statement.ColumnDouble(column));
+        case TFieldType::ftUnknown: break;
+        default: return Variant(statement.ColumnText(column));
+    }
+    switch (statement.ColumnType(column)) {
+        case SQLITE_INTEGER: return Variant(statement.ColumnInt64(column));
+        case SQLITE_FLOAT: return Variant(statement.ColumnDouble(column));
+        default: return Variant(statement.ColumnText(column));
+    }
+}
+
+// The kind of an expression column from the values it gave.
+void settleExpression(FieldDescription& field, std::size_t column, std::vector<std::vector<Variant>>& rows) {
+    bool anyFloat = false, anyText = false, anyInteger = false;
+    int longest = 1;
+    for (const auto& row : rows) {
+        const Variant& value = row[column];
+        anyInteger |= value.Type() == VarType::Int64;
+        anyFloat |= value.Type() == VarType::Double;
+        if (value.IsText()) {
+            anyText = true;
+            longest = std::max(longest, CodePointLength(value.AsString()));
+        }
+    }
+    if (anyText || !(anyFloat || anyInteger)) {
+        field.type = TFieldType::ftString;
+        field.size = anyText ? longest : 255;
+        for (auto& row : rows) {
+            if (!row[column].IsNull()) row[column] = Variant(VarToStr(row[column]));
+        }
+        return;
+    }
+    bool fitsInteger = !anyFloat;
+    for (const auto& row : rows) {
+        if (fitsInteger && !row[column].IsNull()) {
+            const std::int64_t value = row[column].AsInt64();
+            fitsInteger = value >= INT32_MIN && value <= INT32_MAX;
+        }
+    }
+    field.type = anyFloat ? TFieldType::ftFloat : fitsInteger ? TFieldType::ftInteger : TFieldType::ftLargeint;
+    for (auto& row : rows) {
+        if (row[column].IsNull()) continue;
+        if (anyFloat) row[column] = Variant(row[column].AsDouble());
+        if (fitsInteger) row[column] = Variant(row[column].AsInteger());
+    }
+}
+
+}  // namespace
+
+RowSet ReadRows(SqliteStatement& statement) {
+    RowSet result;
+    result.fields = describe(statement.Database(), statement);
+    const int columns = statement.ColumnCount();
+    while (statement.Step()) {
+        std::vector<Variant> row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int column = 0; column < columns; ++column)
+            row.push_back(readValue(statement, column, result.fields[static_cast<std::size_t>(column)].type));
+        result.rows.push_back(std::move(row));
+    }
+    for (std::size_t column = 0; column < result.fields.size(); ++column) {
+        if (result.fields[column].type == TFieldType::ftUnknown) settleExpression(result.fields[column], column, result.rows);
+    }
+    return result;
+}

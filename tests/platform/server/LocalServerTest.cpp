@@ -1,0 +1,154 @@
+#include "platform/server/LocalServer.h"
+
+#include "ServerFixture.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/server/ClientSqlPolicy.h"
+
+#include <fstream>
+
+namespace {
+
+using LocalServerLogin = ServerTest;
+
+TEST_F(LocalServerLogin, AcceptsTheRightCredentialAndAnswersTheSession) {
+    Call("Set_Appserver", {"SOCKET", file_.string()});
+    ASSERT_EQ(Login("ADMIN", "Zolta-Admin-2026"), 0);
+    ASSERT_TRUE(answer_.IsArray());
+    EXPECT_GE(answer_.HighBound(), 13);
+    EXPECT_EQ(answer_[0].AsString(), "SQLITE");
+    EXPECT_EQ(answer_[1].AsString(), file_.filename().string());
+    EXPECT_FALSE(answer_[4].AsBoolean());
+    EXPECT_EQ(answer_[11].AsString(), "1CSSSSSSSSS");
+    EXPECT_EQ(answer_[13].AsString(), "dd/mm/yyyy");
+    EXPECT_EQ(written_[2].AsString(), "");
+}
+
+TEST_F(LocalServerLogin, RefusesAWrongCredentialOrUserAlikeWithoutEchoingIt) {
+    Call("Set_Appserver", {"SOCKET", file_.string()});
+    EXPECT_EQ(Login("ADMIN", "wrong-secret"), 1);
+    const std::string wrongCredential = written_[2].AsString();
+    EXPECT_EQ(Login("NOBODY", "Zolta-Admin-2026"), 1);
+    EXPECT_EQ(written_[2].AsString(), wrongCredential) << "the reason does not tell which one was wrong";
+    EXPECT_EQ(wrongCredential.find("wrong-secret"), std::string::npos);
+    EXPECT_THROW(Call("BuscarFechaServidor"), EDatabaseError) << "a refused login opens no session";
+}
+
+TEST_F(LocalServerLogin, MarksHandoverOnlyAndBlockedUsers) {
+    Call("Set_Appserver", {"SOCKET", file_.string()});
+    EXPECT_EQ(Login("MENU", "Zolta-Menu-2026"), 2);
+    EXPECT_NO_THROW(server_.Fetch("DtsPGnEmpre", "", {{"PSM_COD_EMPR", TFieldType::ftSmallint, 1}}));
+
+    EXPECT_EQ(Login("BLOQUEO", "Zolta-Bloqueo-2026"), 0);
+    EXPECT_TRUE(answer_[4].AsBoolean());
+    EXPECT_FALSE(answer_[3].AsString().empty());
+    EXPECT_NO_THROW(Call("BuscarFechaServidor"));
+    EXPECT_THROW(server_.Fetch("DtsPGnEmpre", "", {{"PSM_COD_EMPR", TFieldType::ftSmallint, 1}}), EDatabaseError)
+        << "a blocked user reads no data";
+}
+
+TEST_F(LocalServerLogin, RefusesMethodsAndProvidersBeforeALogin) {
+    EXPECT_THROW(Call("BuscarFechaServidor"), EDatabaseError);
+    EXPECT_THROW(Call("EjecutarSQL", {Variant::ArrayOf({"DELETE FROM NM_ZOLTA", Variant::Array(0, -1)}), Variant(), ""}),
+                 EDatabaseError);
+    EXPECT_THROW(Call("ActualizarSalidas", {"VNmZolta"}), EDatabaseError);
+    EXPECT_THROW(server_.Fetch("DtsPNmZolta", "", {}), EDatabaseError);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 3000);
+}
+
+TEST_F(LocalServerLogin, UnknownMethodsAndWrongArgumentCountsRaise) {
+    EXPECT_THROW(Call("BorrarTodo"), EServerMethodError);
+    EXPECT_THROW(Call("ProgramLogin", {LoginRequest("ADMIN", "x")}), EServerMethodError);
+}
+
+TEST_F(LocalServerLogin, DatabaseFilesThatCannotServeRaiseOnSetAppserver) {
+    const std::filesystem::path notADatabase = Scratch() / "not-a-database.sqlite";
+    { std::ofstream(notADatabase) << "these are not the pages of a database, just some text"; }
+    const std::filesystem::path empty = Scratch() / "empty.sqlite";
+    std::filesystem::remove(empty);
+    { ClientSqlPolicy policy({}); SqliteDatabase created(empty.string(), OpenMode::CreateIfMissing, policy); }
+    for (const std::filesystem::path& path : {Scratch() / "missing.sqlite", notADatabase, empty}) {
+        try {
+            Call("Set_Appserver", {"SOCKET", path.string()});
+            ADD_FAILURE() << path;
+        } catch (const EDatabaseError& error) {
+            EXPECT_NE(error.Message.find(path.string()), std::string::npos) << error.Message;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(Scratch() / "missing.sqlite"));
+}
+
+using LocalServerMethods = ServerTest;
+
+TEST_F(LocalServerMethods, ServerTimeIsNow) {
+    Connect();
+    const double before = Now();
+    const Variant time = Call("BuscarFechaServidor");
+    EXPECT_EQ(time.Type(), VarType::Date);
+    EXPECT_GE(time.AsDateTime(), before - 1.0 / 86400);
+    EXPECT_LE(time.AsDateTime(), Now() + 1.0 / 86400);
+}
+
+TEST_F(LocalServerMethods, EjecutarSqlDeletesInOneGo) {
+    Connect();
+    const double inCompany3 = Scalar("SELECT count(*) FROM NM_ZOLTA WHERE COD_EMPO = 3");
+    ASSERT_GT(inCompany3, 0);
+    const Variant result =
+        Call("EjecutarSQL", {Variant::ArrayOf({Lines({" DELETE ", "NM_ZOLTA WHERE COD_EMPO = 3"}), Variant::Array(0, -1)}),
+                             Variant(), ""});
+    EXPECT_EQ(result.AsInteger(), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA WHERE COD_EMPO = 3"), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 3000 - inCompany3);
+}
+
+TEST_F(LocalServerMethods, EjecutarSqlUpdatesWithTheServerTimeAsItsParameters) {
+    Connect();
+    const double stamp = EncodeDate(2026, 12, 24) + 0.5;
+    const Variant result = Call(
+        "EjecutarSQL",
+        {Variant::ArrayOf({"UPDATE NM_ZOLTA SET ACT_HORA = :ACT_HORA, ACT_ESTA = 'M' WHERE COD_EMPO = 2",
+                           Variant::FromDate(stamp)}),
+         Variant(), ""});
+    EXPECT_EQ(result.AsInteger(), 0) << written_[2].AsString();
+    EXPECT_EQ(Scalar("SELECT min(ACT_HORA) FROM NM_ZOLTA WHERE COD_EMPO = 2"), stamp);
+}
+
+TEST_F(LocalServerMethods, EjecutarSqlAnswersOneWithTheDatabaseMessageAndChangesNothing) {
+    Connect();
+    struct Refused {
+        const char* sql;
+        const char* message;
+    };
+    for (const Refused& refused : {Refused{" DELETE \r\n SELECT * FROM NM_ZOLTA", "syntax error"},
+                                   Refused{"UPDATE NM_ZOLTA SET COD_EMPO = NULL", "NOT NULL constraint failed"},
+                                   Refused{"DELETE FROM GN_USUAR", "not authorized"}}) {
+        const Variant result =
+            Call("EjecutarSQL", {Variant::ArrayOf({refused.sql, Variant::Array(0, -1)}), Variant(), ""});
+        EXPECT_EQ(result.AsInteger(), 1) << refused.sql;
+        EXPECT_NE(written_[2].AsString().find(refused.message), std::string::npos) << written_[2].AsString();
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA WHERE COD_EMPO IS NOT NULL"), 3000);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM GN_USUAR"), 6);
+}
+
+TEST_F(LocalServerMethods, ProgramPathsComeBackAsOneCommaTextInTheOrderAsked) {
+    Connect();
+    Variant type = "C", user = "ADMIN";
+    const Variant result = Call("BuscarPathProgramaArreglo",
+                                {Variant::ArrayOf({"\"VGnTerce\",\"VNmEntid\", \"VNmEntid\", \"VNoExiste\""}),
+                                 "ADMIN Zolta-Admin-2026 1C", type, user, Variant()});
+    (void)result;
+    const Variant answer = written_[4];
+    ASSERT_TRUE(answer.IsArray());
+    EXPECT_EQ(answer[0].AsString(),
+              "c:\\Vorlix\\Programas\\VGnTerce.dll,c:\\Vorlix\\Programas\\VNmEntid.dll,"
+              "c:\\Vorlix\\Programas\\VNmEntid.dll,");
+}
+
+TEST_F(LocalServerMethods, ExitIsRecordedForTheSession) {
+    Connect();
+    Call("ActualizarSalidas", {"VNmZolta"});
+    EXPECT_EQ(Scalar("SELECT count(*) FROM GN_SALID WHERE COD_USUA = 'ADMIN' AND FEC_SALI IS NOT NULL"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "ServerFixture.h"
+
+#include <cstdlib>
+
+#include "platform/server/ClientSqlPolicy.h"
+#include "platform/server/DemoData.h"
+#include "platform/server/Schema.h"
+
+std::filesystem::path ServerTest::Scratch() {
+    const char* root = std::getenv("VORLIX_ROOT");
+    std::filesystem::path folder = root ? std::filesystem::path(root) : std::filesystem::temp_directory_path() / "vorlix-server-test";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+const std::filesystem::path& ServerTest::DemoFile() {
+    static const std::filesystem::path file = [] {
+        const std::filesystem::path path = Scratch() / "demo-template.sqlite";
+        std::filesystem::remove(path);
+        ClientSqlPolicy policy(Schema::PrivateTables());
+        SqliteDatabase db(path.string(), OpenMode::CreateIfMissing, policy);
+        SqliteTransaction transaction(db);
+        Schema::Create(db);
+        FillDemoData(db);
+        transaction.Commit();
+        db.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        return path;
+    }();
+    return file;
+}
+
+void ServerTest::SetUp() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    file_ = Scratch() / (std::string(test->test_suite_name()) + "." + test->name() + ".sqlite");
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
+    std::filesystem::create_directories(file_.parent_path());
+    std::filesystem::copy_file(DemoFile(), file_);
+}
+
+void ServerTest::Connect() {
+    Call("Set_Appserver", {"SOCKET", file_.string()});
+    ASSERT_EQ(Login("ADMIN", "Zolta-Admin-2026"), 0);
+}
+
+Variant ServerTest::LoginRequest(const std::string& user, const std::string& credential) {
+    return Variant::ArrayOf({"", user, credential, "C", 1, "VNmZolta", "127.0.0.1", "SOCKET"});
+}
+
+int ServerTest::Login(const std::string& user, const std::string& credential) {
+    const Variant result = Call("ProgramLogin", {LoginRequest(user, credential), Variant(), ""});
+    answer_ = written_[1];
+    return result.AsInteger();
+}
+
+Variant ServerTest::Call(const std::string& method, std::vector<Variant> arguments) {
+    std::vector<Variant*> references;
+    for (Variant& argument : arguments) references.push_back(&argument);
+    const Variant result = server_.Call(method, references);
+    written_ = arguments;
+    return result;
+}
+
+std::string ServerTest::Lines(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\r\n";
+    return text;
+}
+
+double ServerTest::Scalar(const std::string& sql) {
+    ClientSqlPolicy policy(Schema::PrivateTables());
+    SqliteDatabase db(file_.string(), OpenMode::MustExist, policy);
+    auto statement = db.Prepare(sql, SqlTrust::Server);
+    statement->Step();
+    return statement->ColumnDouble(0);
+}
