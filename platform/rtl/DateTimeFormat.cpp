@@ -23,7 +23,8 @@ bool hasMeridiem(std::string_view pattern) {
 
 class DateTimeWriter {
 public:
-    explicit DateTimeWriter(double value) : value_(value), settings_(FormatSettings()) {
+    explicit DateTimeWriter(double value, int depth = 0)
+        : value_(value), depth_(depth), settings_(FormatSettings()) {
         DecodeDate(value, year_, month_, day_);
         DecodeTime(value, hour_, minute_, second_, millisecond_);
     }
@@ -37,19 +38,15 @@ public:
             std::size_t run = 1;
             while (i + run < pattern.size() && LowCase(pattern[i + run]) == c) ++run;
             if (c == '"' || c == '\'') {
-                const std::size_t close = pattern.find(pattern[i], i + 1);
-                const std::size_t end = close == std::string_view::npos ? pattern.size() : close;
-                out_.append(pattern.substr(i + 1, end - i - 1));
-                i = end + 1;
-                continue;
-            }
-            if (c == 'a') {
+                i = writeQuoted(pattern, i);
+            } else if (c == 'a') {
                 i += writeMeridiem(pattern.substr(i));
-                continue;
+            } else {
+                // An m or mm right after an hour is the minute.
+                const char specifier = c == 'm' && lastLetter == 'h' && run <= 2 ? 'n' : c;
+                if (c >= 'a' && c <= 'z') lastLetter = specifier;
+                i += writeSpecifier(specifier, run, pattern.substr(i, run));
             }
-            const char specifier = c == 'm' && lastLetter == 'h' ? 'n' : c;
-            if (c >= 'a' && c <= 'z') lastLetter = specifier;
-            i += writeSpecifier(specifier, run, pattern.substr(i, run));
         }
         return std::move(out_);
     }
@@ -84,6 +81,14 @@ private:
     std::size_t writeTime(std::size_t run) {
         nested(run == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat);
         return std::min<std::size_t>(run, 2);
+    }
+
+    // Copies the text between the quote at `open` and the next one of the
+    // same kind (or the end); returns the index after the closing quote.
+    std::size_t writeQuoted(std::string_view pattern, std::size_t open) {
+        const std::size_t close = std::min(pattern.find(pattern[open], open + 1), pattern.size());
+        out_.append(pattern.substr(open + 1, close - open - 1));
+        return close + 1;
     }
 
     std::size_t writeDay(std::size_t run) {
@@ -130,8 +135,11 @@ private:
         }
     }
 
+    // Writes a pattern of the settings in place. The depth limit keeps a
+    // settings pattern that names itself ("ddddd" as the short date format)
+    // from recursing without end.
     void nested(std::string_view pattern) {
-        out_ += DateTimeWriter(value_).write(pattern);
+        if (depth_ < kMaxDepth) out_ += DateTimeWriter(value_, depth_ + 1).write(pattern);
     }
 
     int displayHour() const {
@@ -139,7 +147,10 @@ private:
         return hour_ % 12 == 0 ? 12 : hour_ % 12;
     }
 
+    static constexpr int kMaxDepth = 2;
+
     double value_;
+    int depth_;
     const TFormatSettings& settings_;
     int year_, month_, day_;
     int hour_, minute_, second_, millisecond_;

@@ -197,6 +197,7 @@ TEST_F(FormatDateTimeTest, Specifiers) {
              Case{"h hh n nn s ss", "14 14 5 05 7 07"},
              Case{"hh:nn:ss.zzz", "14:05:07.045"},
              Case{"hh:mm", "14:05"},  // m right after an hour is the minute
+             Case{"h mmm", "14 Mar"},
              Case{"h:mm am/pm", "2:05 pm"},
              Case{"h:mm AM/PM", "2:05 PM"},
              Case{"h a/p", "2 p"},
@@ -213,6 +214,8 @@ TEST_F(FormatDateTimeTest, Specifiers) {
         EXPECT_EQ(FormatDateTime(c.pattern, value), c.expected) << c.pattern;
     }
     EXPECT_EQ(FormatDateTime("hh:nn am/pm", EncodeTime(0, 30, 0, 0)), "12:30 am");
+    settings().ShortDateFormat = "ddddd";  // names itself: written as nothing rather than without end
+    EXPECT_EQ(FormatDateTime("[c]", value), "[ 14:05:07]");
     settings().DateSeparator = '-';
     settings().TimeSeparator = '.';
     EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn", value), "09-03-2024 14.05");
