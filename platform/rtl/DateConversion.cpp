@@ -93,7 +93,8 @@ char takeMeridiem(std::string& text) {
     const TFormatSettings& settings = FormatSettings();
     for (const auto& [marker, kind] : {std::pair{settings.TimeAMString, 'a'}, std::pair{settings.TimePMString, 'p'},
                                        std::pair{std::string("A"), 'a'}, std::pair{std::string("P"), 'p'}}) {
-        if (text.size() > marker.size() && SameText(text.substr(text.size() - marker.size()), marker)) {
+        if (!marker.empty() && text.size() > marker.size() &&
+            SameText(text.substr(text.size() - marker.size()), marker)) {
             text = TrimRight(text.substr(0, text.size() - marker.size()));
             return kind;
         }
@@ -104,10 +105,13 @@ char takeMeridiem(std::string& text) {
 bool tryParseTime(std::string_view text, double& value) {
     std::string clock = Trim(text);
     const char meridiem = takeMeridiem(clock);
-    const std::size_t secondsEnd = clock.find('.');
-    const std::string separators(1, FormatSettings().TimeSeparator);
-    const auto fields = numberFields(clock.substr(0, secondsEnd), separators);
+    const char separator = FormatSettings().TimeSeparator;
+    // Milliseconds follow a '.', unless the '.' separates the clock's parts.
+    const std::size_t secondsEnd = separator == '.' ? std::string::npos : clock.find('.');
+    const auto fields = numberFields(clock.substr(0, secondsEnd), std::string(1, separator));
     if (!fields || fields->size() < 2 || fields->size() > 3) return false;
+    for (const NumberField& field : *fields)
+        if (field.digits > 2) return false;
     int millisecond = 0;
     if (secondsEnd != std::string::npos) {
         const auto fraction = numberFields(clock.substr(secondsEnd + 1), "");

@@ -158,8 +158,12 @@ TEST_F(DateTextTest, DateTimesCarryAnOptionalTime) {
     EXPECT_DOUBLE_EQ(StrToDateTime("05/01/2024 12:05 am"), date + EncodeTime(0, 5, 0, 0));
     EXPECT_DOUBLE_EQ(StrToDateTime("05/01/2024 1:05 PM"), date + EncodeTime(13, 5, 0, 0));
     EXPECT_DOUBLE_EQ(StrToTime("23:59:59"), EncodeTime(23, 59, 59, 0));
+    settings().TimeSeparator = '.';
+    settings().TimeAMString = "";
+    EXPECT_DOUBLE_EQ(StrToTime("10.30.15"), EncodeTime(10, 30, 15, 0));
+    settings().TimeSeparator = ':';
     for (const char* text : {"05/01/2024 25:00", "05/01/2024 10", "05/01/2024 10:60", "05/01/2024 x",
-                             "05/01/2024 13:00 PM", "31/02/2024 10:00", "10:30"}) {
+                             "05/01/2024 13:00 PM", "05/01/2024 010:30", "31/02/2024 10:00", "10:30"}) {
         double value = 1;
         EXPECT_FALSE(TryStrToDateTime(text, value)) << text;
         EXPECT_THROW(StrToDateTime(text), EConvertError) << text;
