@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 // The platform's exception classes. Every error the module raises or
 // classifies is one of these; the text in `Message` is what people see.
