@@ -9,19 +9,26 @@ namespace {
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t none = std::string::npos;
 
+// The first character above a blank (code 32), or '\0' for a blank line.
+// Checking it first spares trimming most lines.
+char firstVisible(std::string_view line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) > ' ') return c;
+    return '\0';
+}
+
 std::optional<std::string> sectionHeaderName(std::string_view line) {
+    if (firstVisible(line) != '[') return std::nullopt;
     std::string trimmed = Trim(line);
-    if (!trimmed.starts_with('[')) return std::nullopt;
     std::size_t close = trimmed.find(']');
     return Trim(std::string_view(trimmed).substr(1, close == none ? none : close - 1));
 }
 
 std::optional<IniEntry> entryOf(std::string_view line) {
-    std::string trimmed = Trim(line);
-    std::size_t equals = trimmed.find('=');
-    if (trimmed.starts_with(';') || trimmed.starts_with('[') || equals == none) return std::nullopt;
-    return IniEntry{Trim(std::string_view(trimmed).substr(0, equals)),
-                    Trim(std::string_view(trimmed).substr(equals + 1))};
+    char first = firstVisible(line);
+    std::size_t equals = line.find('=');
+    if (first == ';' || first == '[' || equals == none) return std::nullopt;
+    return IniEntry{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
 }
 
 // The profile functions drop one pair of matching quotes around a value.

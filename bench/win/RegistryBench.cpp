@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/win/ScratchRootForBench.h"
+#include "platform/win/FileText.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryFile.h"
+
+namespace {
+
+constexpr int operations = 10000;
+
+// A key with a few dozen values, about what a workstation's user hive holds.
+void fillRegistry() {
+    BenchRoot();
+    TRegistry registry;
+    registry.OpenKey("\\SOFTWARE\\VORLIX\\VNmZolta", true);
+    for (int i = 0; i < 30; ++i) registry.WriteInteger("Valor" + std::to_string(i), i);
+    registry.WriteInteger("HANDLE", 12);
+    registry.OpenKey("\\CoSymUndoAsq", true);
+    registry.WriteString("CusVerV", "texto de traspaso");
+}
+
+void BM_RegistryFileLinesBaseline(benchmark::State& state) {
+    fillRegistry();
+    for (auto _ : state) benchmark::DoNotOptimize(CountLinesWithIfstream(RegistryFilePath()));
+}
+BENCHMARK(BM_RegistryFileLinesBaseline)->Iterations(operations);
+
+void BM_RegistryReadInteger(benchmark::State& state) {
+    fillRegistry();
+    TRegistry registry;
+    registry.OpenKey("\\software\\vorlix\\vnmzolta", false);
+    for (auto _ : state) benchmark::DoNotOptimize(registry.ReadInteger("handle"));
+}
+BENCHMARK(BM_RegistryReadInteger)->Iterations(operations);
+
+void BM_RegistryFileReplaceBaseline(benchmark::State& state) {
+    fillRegistry();
+    std::string text = *ReadFileText(RegistryFilePath());
+    std::filesystem::path copy = BenchRoot() / "copia.registry";
+    for (auto _ : state) benchmark::DoNotOptimize(ReplaceFileText(copy, text));
+}
+BENCHMARK(BM_RegistryFileReplaceBaseline)->Iterations(operations);
+
+void BM_RegistryWriteInteger(benchmark::State& state) {
+    fillRegistry();
+    TRegistry registry;
+    registry.OpenKey("\\SOFTWARE\\VORLIX\\VNmZolta", false);
+    int value = 0;
+    for (auto _ : state) registry.WriteInteger("HANDLE", ++value);
+}
+BENCHMARK(BM_RegistryWriteInteger)->Iterations(operations);
+
+}  // namespace
