@@ -19,28 +19,20 @@ void FormatFloatThousands(benchmark::State& state) {
 }
 BENCHMARK(FormatFloatThousands);
 
-void SnprintfFixed(benchmark::State& state) {
+void Snprintf(benchmark::State& state, const char* format) {
     char buffer[32];
     for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.2f", kAmount);
+        std::snprintf(buffer, sizeof buffer, format, kAmount);
         benchmark::DoNotOptimize(buffer);
     }
 }
-BENCHMARK(SnprintfFixed);
+BENCHMARK_CAPTURE(Snprintf, Fixed, "%.2f");
+BENCHMARK_CAPTURE(Snprintf, General, "%.15g");
 
 void FloatToStrGeneral(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FloatToStr(kAmount));
 }
 BENCHMARK(FloatToStrGeneral);
-
-void SnprintfGeneral(benchmark::State& state) {
-    char buffer[32];
-    for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.15g", kAmount);
-        benchmark::DoNotOptimize(buffer);
-    }
-}
-BENCHMARK(SnprintfGeneral);
 
 void StrToFloatText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(StrToFloat("1234567.891"));
