@@ -65,7 +65,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
         return false;
     }
     if (name.empty()) return false;
-    bool same = pattern[0] == '?' || UpperCase(name.substr(0, 1)) == UpperCase(pattern.substr(0, 1));
+    bool same = pattern[0] == '?' || UpCase(name[0]) == UpCase(pattern[0]);
     return same && matchesPattern(name.substr(1), pattern.substr(1));
 }
 
