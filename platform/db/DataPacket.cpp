@@ -41,10 +41,6 @@ TFieldType FieldTypeOf(std::string_view name, std::string_view subtype) {
     DatabaseError(DbMessages::InvalidPacket, {"unknown field type " + std::string(name)});
 }
 
-bool IsTextType(TFieldType type) {
-    return type == TFieldType::ftString || type == TFieldType::ftFixedChar || type == TFieldType::ftWideString ||
-           type == TFieldType::ftMemo;
-}
 
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
@@ -120,7 +116,7 @@ std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const s
         out += "\" fieldtype=\"";
         out += type.name;
         out += '"';
-        if (IsTextType(field.type) && field.type != TFieldType::ftMemo) out += " WIDTH=\"" + std::to_string(field.size) + '"';
+        if (IsTextFieldType(field.type) && field.type != TFieldType::ftMemo) out += " WIDTH=\"" + std::to_string(field.size) + '"';
         if (field.required) out += " required=\"true\"";
         if (*type.subtype) out += std::string(" SUBTYPE=\"") + type.subtype + '"';
         out += "/>";

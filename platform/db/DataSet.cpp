@@ -443,7 +443,8 @@ std::vector<FieldDescription> TDataSet::DataFieldDescriptions() const {
 
 const std::vector<Variant>& TDataSet::currentRow() const {
     if (listedRow_ >= 0) return rows_[static_cast<std::size_t>(listedRow_)];
-    if (IsEditState(state_)) return editBuffer_;
+    const TDataSetState rowState = state_ == TDataSetState::dsCalcFields ? stateBeforeCalc_ : state_;
+    if (IsEditState(rowState)) return editBuffer_;
     if (rows_.empty()) return nullRow_;
     return rows_[static_cast<std::size_t>(cursor_)];
 }
@@ -478,15 +479,15 @@ void TDataSet::calculateFields() {
     if (calcValues_.empty()) return;
     std::fill(calcValues_.begin(), calcValues_.end(), Variant::Null());
     if (!OnCalcFields_) return;
-    const TDataSetState former = state_;
+    stateBeforeCalc_ = state_;
     state_ = TDataSetState::dsCalcFields;
     try {
         OnCalcFields_(this);
     } catch (...) {
-        state_ = former;
+        state_ = stateBeforeCalc_;
         throw;
     }
-    state_ = former;
+    state_ = stateBeforeCalc_;
 }
 
 // ---- Data sources

@@ -233,6 +233,7 @@ private:
     int insertAt_ = 0;
     int listedRow_ = -1;                  // a row shown by ListedRow, or -1
     TDataSetState state_ = TDataSetState::dsInactive;
+    TDataSetState stateBeforeCalc_ = TDataSetState::dsInactive;  // whose row is being calculated
     bool eof_ = true;
     bool bof_ = true;
     bool modified_ = false;

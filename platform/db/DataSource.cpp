@@ -6,6 +6,10 @@
 #include "platform/db/DataLink.h"
 
 void TDataSource::BeforeDestruction() {
+    // The handlers belong to an owner that is going away as well.
+    onStateChange_ = nullptr;
+    onDataChange_ = nullptr;
+    onUpdateData_ = nullptr;
     SetDataSet(nullptr);
     for (TDataLink* link : links_) link->dataSource_ = nullptr;
     links_.clear();

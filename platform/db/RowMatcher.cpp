@@ -13,10 +13,6 @@ TLocateOptions::TLocateOptions(std::initializer_list<TLocateOption> options) {
 }
 
 namespace {
-bool IsTextType(TFieldType type) {
-    return type == TFieldType::ftString || type == TFieldType::ftFixedChar || type == TFieldType::ftWideString ||
-           type == TFieldType::ftMemo;
-}
 
 std::vector<int> FoldedCodePoints(const std::string& text) {
     std::vector<int> folded;
@@ -41,7 +37,7 @@ RowMatcher::RowMatcher(const std::vector<const TField*>& fields, const Variant& 
         const Variant& raw = several ? keyValues[keyValues.LowBound() + static_cast<int>(i)] : keyValues;
         Key key;
         key.slot = field.Slot();
-        key.text = IsTextType(field.DataType()) && !raw.IsNull() && !raw.IsEmpty();
+        key.text = IsTextFieldType(field.DataType()) && !raw.IsNull() && !raw.IsEmpty();
         if (raw.IsNull() || raw.IsEmpty())
             key.value = Variant::Null();
         else

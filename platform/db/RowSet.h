@@ -25,6 +25,11 @@ enum class TFieldType {
     ftBlob
 };
 
+inline bool IsTextFieldType(TFieldType type) {
+    return type == TFieldType::ftString || type == TFieldType::ftFixedChar || type == TFieldType::ftWideString ||
+           type == TFieldType::ftMemo;
+}
+
 // One column as a backend describes it. `size` counts code points for texts.
 struct FieldDescription {
     std::string name;
