@@ -6,15 +6,19 @@
 #include <string>
 
 // Points VORLIX_ROOT at a fresh temporary folder once per benchmark program,
-// so the benchmarks never touch a real root.
+// so the benchmarks never touch a real root; the folder goes at exit.
 inline const std::filesystem::path& BenchRoot() {
-    static const std::filesystem::path root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorlix-bench-win-XXXXXX").string();
-        std::filesystem::path folder = mkdtemp(pattern.data());
-        setenv("VORLIX_ROOT", folder.c_str(), 1);
-        return folder;
-    }();
-    return root;
+    struct TemporaryRoot {
+        TemporaryRoot() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "vorlix-bench-win-XXXXXX").string();
+            folder = mkdtemp(pattern.data());
+            setenv("VORLIX_ROOT", folder.c_str(), 1);
+        }
+        ~TemporaryRoot() { std::filesystem::remove_all(folder); }
+        std::filesystem::path folder;
+    };
+    static const TemporaryRoot root;
+    return root.folder;
 }
 
 // Reads the file line by line with std::getline: the cheapest way to look

@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -10,11 +10,14 @@
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFileText(const fs::path& file) {
+    // Read through the stream buffer rather than by size: files under /proc
+    // report a size of 0.
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    if (in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return text;
+    return std::move(text).str();
 }
 
 bool ReplaceFileText(const fs::path& file, std::string_view text) {

@@ -48,7 +48,11 @@ TEST(MachineTest, NamesAndAddressesOfTheHost) {
 
 TEST(MachineTest, ParametersOfTheProcess) {
     EXPECT_EQ(fs::path(ParamStr(0)), fs::canonical("/proc/self/exe"));
-    EXPECT_GE(ParamCount(), 0);
+    std::ifstream cmdline("/proc/self/cmdline");
+    std::vector<std::string> arguments;
+    for (std::string argument; std::getline(cmdline, argument, '\0');) arguments.push_back(argument);
+    ASSERT_EQ(ParamCount() + 1, static_cast<int>(arguments.size()));
+    for (int i = 1; i <= ParamCount(); ++i) EXPECT_EQ(ParamStr(i), arguments[static_cast<std::size_t>(i)]);
     EXPECT_EQ(ParamStr(ParamCount() + 1), "");
     EXPECT_EQ(ParamStr(-1), "");
 }
