@@ -1,0 +1,87 @@
+#include "platform/suite/SClientDataSet.h"
+
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/Classes.h"
+#include "platform/suite/SDCOMConnection.h"
+
+const std::string& SClientDataSet::StatementLines::Strings(int index) const {
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+int SClientDataSet::StatementLines::Add(const std::string& line) {
+    lines_.push_back(line);
+    changed();
+    return Count() - 1;
+}
+
+void SClientDataSet::StatementLines::Clear() {
+    lines_.clear();
+    changed();
+}
+
+void SClientDataSet::StatementLines::SetStrings(const std::vector<std::string>& lines) {
+    lines_ = lines;
+    changed();
+}
+
+std::string SClientDataSet::StatementLines::Text() const {
+    std::string text;
+    for (const std::string& line : lines_) text += line + "\r\n";
+    return text;
+}
+
+void SClientDataSet::StatementLines::SetText(const std::string& text) {
+    TStringList split;
+    split.SetText(text);
+    lines_.assign(split.begin(), split.end());
+    changed();
+}
+
+void SClientDataSet::StatementLines::changed() {
+    owner_.TClientDataSet::SetCommandText(Text());
+}
+
+SClientDataSet::SClientDataSet(TComponent* owner) : TClientDataSet(owner), sql_(*this) {}
+
+void SClientDataSet::SetCommandText(const std::string& text) {
+    sql_.SetText(text);
+}
+
+void SClientDataSet::SetRemoteServer(TDCOMConnection* connection) {
+    if (remoteServer_) remoteServer_->RemoveFreeNotification(this);
+    remoteServer_ = connection;
+    if (remoteServer_) remoteServer_->FreeNotification(this);
+}
+
+void SClientDataSet::Notification(TComponent* component, TOperation operation) {
+    TClientDataSet::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == remoteServer_) remoteServer_ = nullptr;
+}
+
+AppServer& SClientDataSet::server() {
+    if (!remoteServer_) throw EDatabaseError(Name() + ": Missing remote server");
+    if (ProviderName().empty()) throw EDatabaseError(Name() + ": Missing provider name");
+    return remoteServer_->GetAppServer();
+}
+
+RowSet SClientDataSet::FetchRows() {
+    std::vector<ProviderParam> params;
+    for (int i = 0; i < Params().Count(); ++i)
+        params.push_back({Params()[i].Name(), Params()[i].DataType(), Params()[i].Value()});
+    return server().Fetch(ProviderName(), CommandText(), params);
+}
+
+void SClientDataSet::ApplyChange(const RowChange& change) {
+    server().Apply(ProviderName(), CommandText(), change);
+}
+
+VORLIX_REGISTER_CLASSES(SuiteClientDataSet) {
+    registry.Register<SClientDataSet, TClientDataSet>("SClientDataSet")
+        .Property("CommandText", &SClientDataSet::SetCommandText)
+        .Reference("RemoteServer", &SClientDataSet::SetRemoteServer)
+        .Property("Company", &SClientDataSet::SetCompany)
+        .Property("SMainTable", &SClientDataSet::SetSMainTable)
+        .Property("SAuditFields", &SClientDataSet::SetSAuditFields);
+}

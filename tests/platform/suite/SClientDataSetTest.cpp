@@ -1,0 +1,99 @@
+#include "platform/suite/SClientDataSet.h"
+
+#include <gtest/gtest.h>
+
+#include "SuiteFixture.h"
+#include "platform/db/Field.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+const char* const zolta =
+    "SELECT H.ACT_USUA, H.ACT_HORA, H.ACT_ESTA, H.COD_EMPO, H.COD_EMPL, H.NRO_CONT, H.COD_EMPD, H.COD_CCOS, "
+    "H.FEC_PROC, H.COD_CUEN, H.COD_CONC, H.POR_DIST, H.VAL_TRAN FROM NM_ZOLTA H    ";
+
+class SClientDataSetTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        dataSet_ = new SClientDataSet(root_);
+        dataSet_->SetName("QryNmZolta");
+        dataSet_->SetProviderName("DtsPNmZolta");
+        dataSet_->SetRemoteServer(connection_);
+        dataSet_->SetSMainTable("NM_ZOLTA");
+    }
+
+    SClientDataSet* dataSet_ = nullptr;
+};
+
+TEST_F(SClientDataSetTest, StatementTextAndLinesAreOneStatement) {
+    dataSet_->SQL().Add("SELECT * FROM NM_ZOLTA H");
+    dataSet_->SQL().Add("WHERE H.ACT_HORA >= :P_FEC_INIC and H.ACT_HORA < :P_FEC_FINA");
+    EXPECT_EQ(dataSet_->CommandText(),
+              "SELECT * FROM NM_ZOLTA H\r\nWHERE H.ACT_HORA >= :P_FEC_INIC and H.ACT_HORA < :P_FEC_FINA\r\n");
+    ASSERT_EQ(dataSet_->Params().Count(), 2);
+    EXPECT_EQ(dataSet_->Params()[1].Name(), "P_FEC_FINA");
+
+    dataSet_->SetCommandText("SELECT COD_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)\r\n");
+    EXPECT_EQ(dataSet_->SQL().Count(), 3);
+    EXPECT_EQ(dataSet_->SQL()[2], "WHERE (COD_EMPR = :PSM_COD_EMPR)");
+    dataSet_->SQL().Add("ORDER BY COD_EMPR ");
+    EXPECT_EQ(dataSet_->CommandText(),
+              "SELECT COD_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)\r\nORDER BY COD_EMPR \r\n");
+    ASSERT_EQ(dataSet_->Params().Count(), 1);
+    EXPECT_EQ(dataSet_->Params()[0].Name(), "PSM_COD_EMPR");
+}
+
+TEST_F(SClientDataSetTest, OpeningFetchesTheRowsWithTheParametersSet) {
+    dataSet_->SetProviderName("DtsPGnEmpre");
+    dataSet_->SetCommandText("SELECT COD_EMPR, NOM_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)\r\n");
+    dataSet_->Params().ParamByName("PSM_COD_EMPR").SetAsSmallInt(3);
+    dataSet_->Open();
+    ASSERT_EQ(dataSet_->RecordCount(), 1);
+    EXPECT_EQ(TrimRight(dataSet_->FieldByName("NOM_EMPR")->AsString()), "SERVICIOS INTEGRALES DEL CARIBE S.A.");
+    dataSet_->Close();
+    dataSet_->Params().ParamByName("PSM_COD_EMPR").SetAsSmallInt(99);
+    dataSet_->Open();
+    EXPECT_TRUE(dataSet_->IsEmpty());
+}
+
+TEST_F(SClientDataSetTest, PostsAndDeletesReachTheServerWithoutAnApplyCall) {
+    dataSet_->SetCommandText(std::string(zolta) + "\r\n");
+    dataSet_->Open();
+    ASSERT_EQ(dataSet_->RecordCount(), 100);
+    const double before = Scalar("SELECT sum(VAL_TRAN) FROM NM_ZOLTA");
+    const double value = dataSet_->FieldByName("VAL_TRAN")->AsFloat();
+
+    dataSet_->Edit();
+    dataSet_->FieldByName("VAL_TRAN")->SetAsFloat(value + 1000);
+    dataSet_->FieldByName("ACT_ESTA")->SetAsString("M");
+    dataSet_->Post();
+    EXPECT_NEAR(Scalar("SELECT sum(VAL_TRAN) FROM NM_ZOLTA"), before + 1000, 0.001);
+
+    dataSet_->Delete();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 99);
+}
+
+TEST_F(SClientDataSetTest, ARefusedPostRaisesAndLeavesTheRowInEdit) {
+    dataSet_->SetCommandText(std::string(zolta) + "\r\n");
+    dataSet_->Open();
+    std::vector<Variant> first;
+    for (int i = 0; i < dataSet_->FieldCount(); ++i) first.push_back(dataSet_->Fields(i)->Value());
+    dataSet_->Append();
+    for (int i = 0; i < dataSet_->FieldCount(); ++i) dataSet_->Fields(i)->SetValue(first[static_cast<std::size_t>(i)]);
+    EXPECT_THROW(dataSet_->Post(), EDatabaseError);
+    EXPECT_EQ(dataSet_->State(), TDataSetState::dsInsert);
+    dataSet_->Cancel();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 100);
+}
+
+TEST_F(SClientDataSetTest, NeedsARemoteServerAndForgetsOneThatIsFreed) {
+    connection_->Free();
+    connection_ = nullptr;
+    EXPECT_EQ(dataSet_->RemoteServer(), nullptr);
+    dataSet_->SetCommandText(zolta);
+    EXPECT_THROW(dataSet_->Open(), EDatabaseError);
+    EXPECT_FALSE(dataSet_->Active());
+}
+
+}  // namespace

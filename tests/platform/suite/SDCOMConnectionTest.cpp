@@ -1,0 +1,56 @@
+#include "platform/suite/SDCOMConnection.h"
+
+#include <gtest/gtest.h>
+
+#include "SuiteFixture.h"
+#include "platform/server/LocalServer.h"
+
+namespace {
+
+TEST(SDCOMConnectionIdentity, KeepsThePlatformsAndItsOwnIdentityApart) {
+    SDCOMConnection connection(nullptr);
+    connection.TDCOMConnection::SetServerGUID("{4C734BB5-0636-4DB4-A863-0DBC044C80BD}");
+    connection.TDCOMConnection::SetServerName("VNmZolta.VNmZoltaDmr");
+    connection.SetServerGUID("{11111111-2222-3333-4444-555555555555}");
+    connection.SetServerName("VNmZoltaBD.VNmZolta");
+    connection.SetTokenText("0123456789abcdef");
+    EXPECT_EQ(connection.ServerGUID(), "{4C734BB5-0636-4DB4-A863-0DBC044C80BD}");
+    EXPECT_EQ(connection.ServerName(), "VNmZolta.VNmZoltaDmr");
+    EXPECT_EQ(connection.OwnServerGUID(), "{11111111-2222-3333-4444-555555555555}");
+    EXPECT_EQ(connection.OwnServerName(), "VNmZoltaBD.VNmZolta");
+    EXPECT_EQ(connection.TokenText(), "0123456789abcdef");
+}
+
+TEST(SDCOMConnectionIdentity, ANamedComputerCannotBeReachedYet) {
+    SDCOMConnection connection(nullptr);
+    connection.SetComputerName("SERVIDOR-NOMINA");
+    try {
+        connection.SetConnected(true);
+        FAIL();
+    } catch (const EOleSysError& error) {
+        EXPECT_NE(error.Message.find("SERVIDOR-NOMINA"), std::string::npos);
+    }
+    EXPECT_FALSE(connection.Connected());
+}
+
+using SDCOMConnectionCalls = SuiteTest;
+
+TEST_F(SDCOMConnectionCalls, CallsTheLocalServerByNameWithArgumentsByReference) {
+    EXPECT_NE(dynamic_cast<LocalServer*>(&connection_->AppServer()), nullptr);
+    Variant type = "C", user = "ADMIN", answer;
+    Variant programs = Variant::ArrayOf({"\"VBiEmple\""});
+    Variant key = "ADMIN x 1C";
+    connection_->AppServer().Call("BuscarPathProgramaArreglo", {&programs, &key, &type, &user, &answer});
+    ASSERT_TRUE(answer.IsArray());
+    EXPECT_EQ(answer[0].AsString(), "c:\\Vorlix\\Programas\\VBiEmple.dll");
+    EXPECT_THROW(connection_->AppServer().Call("NoExiste", {}), EDatabaseError);
+}
+
+TEST_F(SDCOMConnectionCalls, ClosingDropsTheServerAndItsSession) {
+    connection_->SetConnected(false);
+    EXPECT_FALSE(connection_->Connected());
+    EXPECT_THROW(connection_->AppServer().Call("BuscarFechaServidor", {}), EDatabaseError)
+        << "a new server object has no login";
+}
+
+}  // namespace

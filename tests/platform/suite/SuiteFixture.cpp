@@ -1,0 +1,53 @@
+#include "SuiteFixture.h"
+
+#include "platform/server/ClientSqlPolicy.h"
+#include "platform/server/DemoData.h"
+#include "platform/server/Schema.h"
+#include "platform/server/SqliteDatabase.h"
+
+namespace {
+
+std::filesystem::path scratch() {
+    const char* root = std::getenv("VORLIX_ROOT");
+    std::filesystem::path folder =
+        root ? std::filesystem::path(root) : std::filesystem::temp_directory_path() / "vorlix-suite-test";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+void SuiteTest::SetUp() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    file_ = scratch() / (std::string(test->test_suite_name()) + "." + test->name() + ".sqlite");
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
+    {
+        ClientSqlPolicy policy(Schema::PrivateTables());
+        SqliteDatabase db(file_.string(), OpenMode::CreateIfMissing, policy);
+        SqliteTransaction transaction(db);
+        Schema::Create(db);
+        FillDemoData(db, {30, 100});
+        transaction.Commit();
+    }
+    root_ = new TComponent(nullptr);
+    connection_ = new SDCOMConnection(root_);
+    connection_->SetName("DCOMCnction");
+    connection_->SetConnected(true);
+    Variant kind = "SOCKET", server = file_.string();
+    connection_->AppServer().Call("Set_Appserver", {&kind, &server});
+    Variant request = Variant::ArrayOf({"", "ADMIN", "Zolta-Admin-2026", "C", 1, "VNmZolta", "", "SOCKET"});
+    Variant answer, error;
+    ASSERT_EQ(connection_->AppServer().Call("ProgramLogin", {&request, &answer, &error}).AsInteger(), 0);
+}
+
+void SuiteTest::TearDown() {
+    root_->Free();
+}
+
+double SuiteTest::Scalar(const std::string& sql) {
+    ClientSqlPolicy policy(Schema::PrivateTables());
+    SqliteDatabase db(file_.string(), OpenMode::MustExist, policy);
+    auto statement = db.Prepare(sql, SqlTrust::Server);
+    statement->Step();
+    return statement->ColumnDouble(0);
+}
