@@ -26,6 +26,10 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
 
 TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
 
+TDataSet::~TDataSet() {
+    if (!Destroying()) BeforeDestruction();
+}
+
 void TDataSet::BeforeDestruction() {
     closeCursor(false);
     for (TField* field : fields_) field->dataSet_ = nullptr;
@@ -84,13 +88,7 @@ void TDataSet::openCursor() {
 }
 
 void TDataSet::createDefaultFields() {
-    for (const FieldDescription& column : columns_) {
-        TField* field = CreateFieldOfType(column.type, this);
-        field->SetFieldName(column.name);
-        if (column.size > 0) field->SetSize(column.size);
-        field->SetRequired(column.required);
-        field->SetDataSet(this);
-    }
+    for (const FieldDescription& column : columns_) CreateFieldFor(column, this)->SetDataSet(this);
     defaultFields_ = true;
 }
 

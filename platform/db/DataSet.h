@@ -61,6 +61,8 @@ private:                                                                        
 class TDataSet : public TComponent {
 public:
     explicit TDataSet(TComponent* owner);
+    // Also when deleted without Free(), so no field or link keeps a dangling reference.
+    ~TDataSet() override;
 
     // State and activity.
     TDataSetState State() const { return state_; }

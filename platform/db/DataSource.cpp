@@ -5,6 +5,10 @@
 
 #include "platform/db/DataLink.h"
 
+TDataSource::~TDataSource() {
+    if (!Destroying()) BeforeDestruction();
+}
+
 void TDataSource::BeforeDestruction() {
     // The handlers belong to an owner that is going away as well.
     onStateChange_ = nullptr;

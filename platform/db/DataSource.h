@@ -18,6 +18,8 @@ using TNotifyEvent = std::function<void(TObject*)>;
 class TDataSource : public TComponent {
 public:
     explicit TDataSource(TComponent* owner) : TComponent(owner) {}
+    // Also when deleted without Free(), so no field or link keeps a dangling reference.
+    ~TDataSource() override;
 
     TDataSet* DataSet() const { return dataSet_; }
     void SetDataSet(TDataSet* dataSet);

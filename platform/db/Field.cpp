@@ -9,6 +9,10 @@
 
 TField::TField(TComponent* owner) : TComponent(owner) {}
 
+TField::~TField() {
+    if (!Destroying()) BeforeDestruction();
+}
+
 void TField::SetDataSet(TDataSet* dataSet) {
     if (dataSet == dataSet_) return;
     if (dataSet_) dataSet_->RemoveField(this);
@@ -47,6 +51,11 @@ TDataSet& TField::activeDataSet() const {
 }
 
 const Variant& TField::Value() const { return activeDataSet().FieldValue(*this); }
+
+bool TField::IsNull() const {
+    const Variant& value = Value();
+    return value.IsNull() || value.IsEmpty();
+}
 
 void TField::SetValue(const Variant& value) {
     TDataSet& dataSet = activeDataSet();

@@ -28,6 +28,8 @@ using TFieldNotifyEvent = std::function<void(TField*)>;
 class TField : public TComponent {
 public:
     explicit TField(TComponent* owner);
+    // Also when deleted without Free(), so no field or link keeps a dangling reference.
+    ~TField() override;
 
     TDataSet* DataSet() const { return dataSet_; }
     // Adds the field to that dataset's fields (null detaches it).
@@ -72,7 +74,7 @@ public:
     void SetValue(const Variant& value);
     const Variant& AsVariant() const { return Value(); }
     void SetAsVariant(const Variant& value) { SetValue(value); }
-    bool IsNull() const { return Value().IsNull() || Value().IsEmpty(); }
+    bool IsNull() const;
     void Clear() { SetValue(Variant::Null()); }
 
     // Null reads as "", 0 and date 0.

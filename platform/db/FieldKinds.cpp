@@ -106,6 +106,14 @@ double TTimeField::Keep(double value) const { return value - std::trunc(value); 
 
 std::string TTimeField::DefaultText(double value) const { return TimeToStr(value); }
 
+TField* CreateFieldFor(const FieldDescription& column, TComponent* owner) {
+    TField* field = CreateFieldOfType(column.type, owner);
+    field->SetFieldName(column.name);
+    if (column.size > 0) field->SetSize(column.size);
+    field->SetRequired(column.required);
+    return field;
+}
+
 TField* CreateFieldOfType(TFieldType type, TComponent* owner) {
     switch (type) {
         case TFieldType::ftString:

@@ -136,3 +136,5 @@ public:
 
 // A new field of the class that holds values of that type, owned by `owner`.
 TField* CreateFieldOfType(TFieldType type, TComponent* owner);
+// A new data field for a described column: its class, name, size and flag.
+TField* CreateFieldFor(const FieldDescription& column, TComponent* owner);
