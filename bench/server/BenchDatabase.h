@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+class AppServer;
+
+// The benchmarks' demo database, made once per run in the temporary folder
+// with 10,000 distribution rows, and what the benchmarks ask of it.
+constexpr int BenchZoltaRows = 10000;
+extern const char* const BenchLookUp;
+extern const char* const BenchZolta;
+
+const std::string& BenchDatabaseFile();
+// Set_Appserver with the benchmarks' file, then ProgramLogin as ADMIN.
+void LogIn(AppServer& server);
+// The company and the code of the first employee, for the look-ups.
+std::pair<int, double> SomeEmployee(AppServer& server);
