@@ -33,12 +33,10 @@ std::vector<ChangeApplier::Target> ChangeApplier::targets(const std::string& tab
     const std::vector<Column>& columns = columnsOf(table);
     std::vector<Target> found;
     for (std::size_t field = 0; field < change.fields.size(); ++field) {
-        for (int result = 0; result < readStatement.ColumnCount(); ++result) {
-            if (!SameText(readStatement.ColumnName(result), change.fields[field].name) ||
-                !SameText(readStatement.OriginTable(result), table))
-                continue;
+        for (const ResultColumn& result : readStatement.Columns()) {
+            if (!SameText(result.name, change.fields[field].name) || !SameText(result.originTable, table)) continue;
             for (const Column& column : columns) {
-                if (SameText(column.name, readStatement.OriginColumn(result))) found.push_back({field, &column});
+                if (SameText(column.name, result.originColumn)) found.push_back({field, &column});
             }
             break;
         }

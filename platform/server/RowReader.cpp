@@ -1,7 +1,5 @@
 #include "platform/server/RowReader.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
@@ -10,21 +8,11 @@
 
 namespace {
 
-bool isRequired(sqlite3* db, const SqliteStatement& statement, int column) {
-    const std::string table = statement.OriginTable(column);
-    if (table.empty()) return false;
-    int notNull = 0, primaryKey = 0, autoIncrement = 0;
-    if (sqlite3_table_column_metadata(db, nullptr, table.c_str(), statement.OriginColumn(column).c_str(), nullptr,
-                                      nullptr, &notNull, &primaryKey, &autoIncrement) != SQLITE_OK)
-        return false;
-    return notNull != 0;
-}
-
-std::vector<FieldDescription> describe(sqlite3* db, const SqliteStatement& statement) {
+std::vector<FieldDescription> describe(const SqliteStatement& statement) {
     std::vector<FieldDescription> fields;
-    for (int column = 0; column < statement.ColumnCount(); ++column) {
-        FieldDescription field = FieldOfDeclaration(statement.ColumnName(column), statement.DeclaredType(column));
-        field.required = isRequired(db, statement, column);
+    for (const ResultColumn& column : statement.Columns()) {
+        FieldDescription field = FieldOfDeclaration(column.name, column.declaredType);
+        field.required = column.notNull;
         fields.push_back(field);
     }
     return fields;
@@ -93,7 +81,7 @@ void settleExpression(FieldDescription& field, std::size_t column, std::vector<s
 
 RowSet ReadRows(SqliteStatement& statement) {
     RowSet result;
-    result.fields = describe(statement.Database(), statement);
+    result.fields = describe(statement);
     const int columns = statement.ColumnCount();
     while (statement.Step()) {
         std::vector<Variant> row;

@@ -18,10 +18,6 @@ std::string SqliteStatement::ParameterName(int index) const {
     return textOrEmpty(sqlite3_bind_parameter_name(statement_, index));
 }
 
-int SqliteStatement::ParameterIndex(const std::string& name) const {
-    return sqlite3_bind_parameter_index(statement_, (":" + name).c_str());
-}
-
 void SqliteStatement::Bind(int index, const Variant& value) {
     int rc = SQLITE_OK;
     switch (value.Type()) {
@@ -46,12 +42,6 @@ void SqliteStatement::Bind(int index, const Variant& value) {
                                  " holds a value that the database cannot store");
     }
     if (rc != SQLITE_OK) fail();
-}
-
-void SqliteStatement::Bind(const std::string& name, const Variant& value) {
-    const int index = ParameterIndex(name);
-    if (index == 0) throw EDatabaseError("The statement has no parameter " + name);
-    Bind(index, value);
 }
 
 void SqliteStatement::BindBlob(int index, const std::string& bytes) {
@@ -79,20 +69,23 @@ void SqliteStatement::Reset() {
     sqlite3_clear_bindings(statement_);
 }
 
-std::string SqliteStatement::ColumnName(int column) const {
-    return textOrEmpty(sqlite3_column_name(statement_, column));
-}
-
-std::string SqliteStatement::DeclaredType(int column) const {
-    return textOrEmpty(sqlite3_column_decltype(statement_, column));
-}
-
-std::string SqliteStatement::OriginTable(int column) const {
-    return textOrEmpty(sqlite3_column_table_name(statement_, column));
-}
-
-std::string SqliteStatement::OriginColumn(int column) const {
-    return textOrEmpty(sqlite3_column_origin_name(statement_, column));
+const std::vector<ResultColumn>& SqliteStatement::Columns() const {
+    if (described_) return columns_;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        ResultColumn described{textOrEmpty(sqlite3_column_name(statement_, column)),
+                               textOrEmpty(sqlite3_column_decltype(statement_, column)),
+                               textOrEmpty(sqlite3_column_table_name(statement_, column)),
+                               textOrEmpty(sqlite3_column_origin_name(statement_, column)), false};
+        int notNull = 0;
+        if (!described.originTable.empty() &&
+            sqlite3_table_column_metadata(db_, sqlite3_column_database_name(statement_, column),
+                                          described.originTable.c_str(), described.originColumn.c_str(), nullptr,
+                                          nullptr, &notNull, nullptr, nullptr) == SQLITE_OK)
+            described.notNull = notNull != 0;
+        columns_.push_back(std::move(described));
+    }
+    described_ = true;
+    return columns_;
 }
 
 std::string SqliteStatement::ColumnText(int column) const {

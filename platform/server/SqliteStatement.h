@@ -3,8 +3,19 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/rtl/Variant.h"
+
+// What a result column is: its name and, when it reads a table column, that
+// column's table, name, declared type and NOT NULL constraint.
+struct ResultColumn {
+    std::string name;
+    std::string declaredType;  // empty for expressions
+    std::string originTable;
+    std::string originColumn;
+    bool notNull = false;
+};
 
 // One prepared SQLite statement, owned. Binding takes variants; reading gives
 // the raw storage classes, so the caller decides the field kind of a column.
@@ -19,10 +30,7 @@ public:
     // Parameters are numbered from 1; names keep their marker (":NAME").
     int ParameterCount() const { return sqlite3_bind_parameter_count(statement_); }
     std::string ParameterName(int index) const;
-    // 0 when the statement has no parameter of that name (given without the colon).
-    int ParameterIndex(const std::string& name) const;
     void Bind(int index, const Variant& value);
-    void Bind(const std::string& name, const Variant& value);
     // Binary data (pictures) travel in texts; this stores them as a BLOB.
     void BindBlob(int index, const std::string& bytes);
 
@@ -34,15 +42,10 @@ public:
     void Reset();
 
     bool ReadOnly() const { return sqlite3_stmt_readonly(statement_) != 0; }
-    const char* Sql() const { return sqlite3_sql(statement_); }
-    sqlite3* Database() const { return db_; }
 
     int ColumnCount() const { return sqlite3_column_count(statement_); }
-    std::string ColumnName(int column) const;
-    // Declared type of the table column behind a result column; empty for expressions.
-    std::string DeclaredType(int column) const;
-    std::string OriginTable(int column) const;
-    std::string OriginColumn(int column) const;
+    // Worked out once, on first use.
+    const std::vector<ResultColumn>& Columns() const;
     int ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
     bool IsNull(int column) const { return ColumnType(column) == SQLITE_NULL; }
     std::int64_t ColumnInt64(int column) const { return sqlite3_column_int64(statement_, column); }
@@ -54,4 +57,6 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* statement_;
+    mutable std::vector<ResultColumn> columns_;
+    mutable bool described_ = false;
 };

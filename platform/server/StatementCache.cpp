@@ -14,8 +14,3 @@ std::shared_ptr<SqliteStatement> StatementCache::Get(const std::string& key, con
     order_.push_back(key);
     return statement;
 }
-
-void StatementCache::Clear() {
-    statements_.clear();
-    order_.clear();
-}

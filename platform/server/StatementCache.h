@@ -19,7 +19,6 @@ public:
 
     // The cached statement of that key, reset and unbound, or a new one from `prepare`.
     std::shared_ptr<SqliteStatement> Get(const std::string& key, const Preparer& prepare);
-    void Clear();
 
 private:
     std::size_t capacity_;
