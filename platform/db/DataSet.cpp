@@ -31,7 +31,7 @@ TDataSet::~TDataSet() {
 }
 
 void TDataSet::BeforeDestruction() {
-    closeCursor(false);
+    closeCursor(Events::Skip);
     for (TField* field : fields_) field->dataSet_ = nullptr;
     fields_.clear();
     TComponent::BeforeDestruction();
@@ -42,8 +42,6 @@ void TDataSet::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
 }
 
-// ---- Opening and closing
-
 void TDataSet::SetActive(bool active) {
     if (Loading()) {
         streamedActive_ = active;
@@ -53,7 +51,7 @@ void TDataSet::SetActive(bool active) {
     if (active)
         openCursor();
     else
-        closeCursor(true);
+        closeCursor(Events::Run);
 }
 
 void TDataSet::Loaded() {
@@ -70,7 +68,7 @@ void TDataSet::openCursor() {
         if (fields_.empty()) createDefaultFields();
         bindFields();
     } catch (...) {
-        closeCursor(false);
+        closeCursor(Events::Skip);
         throw;
     }
     rowIds_.resize(rows_.size());
@@ -93,6 +91,9 @@ void TDataSet::createDefaultFields() {
 }
 
 void TDataSet::bindFields() {
+    for (const auto& row : rows_)
+        if (row.size() != columns_.size())
+            DatabaseError(DbMessages::RowWidth, {std::to_string(row.size()), std::to_string(columns_.size())});
     int calculated = 0;
     for (TField* field : fields_) {
         if (field->FieldKind() != TFieldKind::fkData) {
@@ -109,8 +110,8 @@ void TDataSet::bindFields() {
     calcValues_.assign(static_cast<std::size_t>(calculated), Variant::Null());
 }
 
-void TDataSet::closeCursor(bool runEvents) {
-    if (runEvents) fire(BeforeClose_);
+void TDataSet::closeCursor(Events events) {
+    if (events == Events::Run) fire(BeforeClose_);
     columns_.clear();
     rows_.clear();
     rowIds_.clear();
@@ -123,12 +124,10 @@ void TDataSet::closeCursor(bool runEvents) {
     }
     const bool wasActive = Active();
     state_ = TDataSetState::dsInactive;
-    if (!runEvents) return;
+    if (events == Events::Skip) return;
     if (wasActive) dataEvent(TDataEvent::deUpdateState);
     fire(AfterClose_);
 }
-
-// ---- Cursor
 
 void TDataSet::checkActive() const {
     if (!Active()) DatabaseError(DbMessages::NotOpen);
@@ -147,7 +146,6 @@ void TDataSet::becomeCurrent(TDataEvent event) {
 }
 
 void TDataSet::First() {
-    checkActive();
     CheckBrowseMode();
     moveTo(0);
     bof_ = true;
@@ -155,7 +153,6 @@ void TDataSet::First() {
 }
 
 void TDataSet::Last() {
-    checkActive();
     CheckBrowseMode();
     moveTo(std::max(RecordCount() - 1, 0));
     eof_ = true;
@@ -163,7 +160,6 @@ void TDataSet::Last() {
 }
 
 int TDataSet::MoveBy(int distance) {
-    checkActive();
     CheckBrowseMode();
     const int target = std::clamp(cursor_ + distance, 0, std::max(RecordCount() - 1, 0));
     const int moved = target - cursor_;
@@ -181,23 +177,21 @@ int TDataSet::RecNo() const {
 
 void TDataSet::SetRecNo(int recNo) { MoveBy(recNo - RecNo()); }
 
-// ---- Editing
-
 void TDataSet::checkCanModify() const {
     checkActive();
     if (readOnly_) DatabaseError(DbMessages::ReadOnlyDataSet);
 }
 
-void TDataSet::Append() { beginInsert(true); }
+void TDataSet::Append() { beginInsert(InsertPlace::End); }
 
-void TDataSet::Insert() { beginInsert(false); }
+void TDataSet::Insert() { beginInsert(InsertPlace::BeforeCurrent); }
 
-void TDataSet::beginInsert(bool append) {
+void TDataSet::beginInsert(InsertPlace place) {
     CheckBrowseMode();
     checkCanModify();
     fire(BeforeInsert_);
     fire(BeforeScroll_);
-    insertAt_ = append || rows_.empty() ? RecordCount() : cursor_;
+    insertAt_ = place == InsertPlace::End || rows_.empty() ? RecordCount() : cursor_;
     editBuffer_.assign(columns_.size(), Variant::Null());
     setState(TDataSetState::dsInsert);
     fire(OnNewRecord_);
@@ -308,8 +302,6 @@ void TDataSet::Delete() {
     fire(AfterScroll_);
 }
 
-// ---- Finding rows
-
 int TDataSet::findRow(const std::string& keyFields, const Variant& keyValues, TLocateOptions options) const {
     checkActive();
     std::vector<const TField*> keys;
@@ -348,7 +340,7 @@ TDataSet::ListedRow::ListedRow(TDataSet& dataSet, int index)
     : dataSet_(dataSet), formerRow_(dataSet.listedRow_), formerValues_(dataSet.calcValues_) {
     dataSet_.checkActive();
     if (index < 0 || index >= dataSet_.RecordCount())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        ListIndexError(index);
     dataSet_.listedRow_ = index;
     try {
         dataSet_.calculateFields();
@@ -364,8 +356,6 @@ void TDataSet::ListedRow::restore() {
     dataSet_.listedRow_ = formerRow_;
     dataSet_.calcValues_ = std::move(formerValues_);
 }
-
-// ---- Bookmarks
 
 TBookmark TDataSet::GetBookmark() const {
     if (!Active() || rows_.empty()) return {};
@@ -388,8 +378,6 @@ void TDataSet::GotoBookmark(const TBookmark& bookmark) {
     moveTo(row);
     eof_ = bof_ = false;
 }
-
-// ---- Fields
 
 void TDataSet::AddField(TField* field) {
     fields_.push_back(field);
@@ -416,7 +404,7 @@ void TDataSet::MoveField(TField* field, int index) {
 
 TField* TDataSet::Fields(int index) const {
     if (index < 0 || index >= FieldCount())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        ListIndexError(index);
     return fields_[static_cast<std::size_t>(index)];
 }
 
@@ -440,8 +428,9 @@ std::vector<FieldDescription> TDataSet::DataFieldDescriptions() const {
 }
 
 const std::vector<Variant>& TDataSet::currentRow() const {
-    if (listedRow_ >= 0) return rows_[static_cast<std::size_t>(listedRow_)];
     const TDataSetState rowState = state_ == TDataSetState::dsCalcFields ? stateBeforeCalc_ : state_;
+    const bool listedIsEdited = rowState == TDataSetState::dsEdit && listedRow_ == cursor_;
+    if (listedRow_ >= 0 && !listedIsEdited) return rows_[static_cast<std::size_t>(listedRow_)];
     if (IsEditState(rowState)) return editBuffer_;
     if (rows_.empty()) return nullRow_;
     return rows_[static_cast<std::size_t>(cursor_)];
@@ -463,13 +452,14 @@ void TDataSet::CheckAssignable(const TField& field) const {
         return;
     }
     if (!IsEditState(state_)) DatabaseError(DbMessages::NotEditing);
-    if (field.FieldKind() != TFieldKind::fkData) DatabaseError(DbMessages::NotCalculating, {field.DisplayLabel()});
     if (field.ReadOnly()) DatabaseError(DbMessages::ReadOnlyField, {field.DisplayLabel()});
 }
 
 void TDataSet::FieldChanged(TField& field) {
-    modified_ = true;
-    calculateFields();
+    if (field.FieldKind() == TFieldKind::fkData) {
+        modified_ = true;
+        calculateFields();
+    }
     dataEvent(TDataEvent::deFieldChange, &field);
 }
 
@@ -487,8 +477,6 @@ void TDataSet::calculateFields() {
     }
     state_ = stateBeforeCalc_;
 }
-
-// ---- Data sources
 
 void TDataSet::setState(TDataSetState state) {
     if (state == state_) return;

@@ -203,11 +203,14 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    enum class Events { Run, Skip };
+    enum class InsertPlace { BeforeCurrent, End };
+
     void openCursor();
-    void closeCursor(bool runEvents);
+    void closeCursor(Events events);
     void bindFields();
     void createDefaultFields();
-    void beginInsert(bool append);
+    void beginInsert(InsertPlace place);
     void moveTo(int row);
     void becomeCurrent(TDataEvent event);
     void calculateFields();

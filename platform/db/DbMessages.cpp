@@ -16,6 +16,10 @@ std::string Text(std::string_view message, std::initializer_list<std::string_vie
 }
 }  // namespace DbMessages
 
+void ListIndexError(int index) {
+    throw EListError(DbMessages::Text(DbMessages::ListIndex, {std::to_string(index)}));
+}
+
 void DatabaseError(std::string_view message, std::initializer_list<std::string_view> names) {
     throw EDatabaseError(DbMessages::Text(message, names));
 }

@@ -18,11 +18,13 @@ inline constexpr std::string_view ReadOnlyField = "Field '%s' cannot be modified
 inline constexpr std::string_view FieldRequired = "Field '%s' must have a value";
 inline constexpr std::string_view FieldNotFound = "Field '%s' not found";
 inline constexpr std::string_view ParamNotFound = "Parameter '%s' not found";
-inline constexpr std::string_view NotCalculating = "Field '%s' can only be assigned while calculating";
 inline constexpr std::string_view InvalidBoolean = "'%s' is not a valid boolean value";
 inline constexpr std::string_view OutOfRange = "%s is not a valid value for field '%s'";
+inline constexpr std::string_view RowWidth = "A row of %s values does not fit %s columns";
+inline constexpr std::string_view KeyCount = "%s key values given for %s key fields";
 inline constexpr std::string_view InvalidBookmark = "Bookmark not found for dataset";
 inline constexpr std::string_view InvalidPacket = "Invalid data packet: %s";
+inline constexpr std::string_view ListIndex = "List index out of bounds (%s)";
 inline constexpr std::string_view CannotReadFile = "Cannot open file %s";
 inline constexpr std::string_view CannotWriteFile = "Cannot create file %s";
 
@@ -32,3 +34,5 @@ std::string Text(std::string_view message, std::initializer_list<std::string_vie
 
 // Raises EDatabaseError with a message of the table.
 [[noreturn]] void DatabaseError(std::string_view message, std::initializer_list<std::string_view> names = {});
+// Raises EListError for an index outside a list of fields or parameters.
+[[noreturn]] void ListIndexError(int index);

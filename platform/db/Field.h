@@ -20,8 +20,9 @@ using TFieldNotifyEvent = std::function<void(TField*)>;
 // of the current row, with conversions, texts and the assignment checks.
 //
 // Assigning a value (in any of its forms) works on the dataset's current row
-// while it is edited or inserted, and on a calculated field while the dataset
-// calculates. The value is converted to the field's type first (EConvertError
+// while it is edited or inserted, and on a calculated field also while the
+// dataset calculates (a value assigned to it while editing lasts until the
+// row is calculated again). The value is converted to the field's type first (EConvertError
 // when it does not convert), then stored, then `OnValidate` runs with the new
 // value visible; a handler that raises restores the former value and its
 // error propagates. Only an accepted value reaches `OnChange`.

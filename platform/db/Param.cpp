@@ -7,7 +7,7 @@
 #include "platform/rtl/SysUtils.h"
 
 TParam& TParams::Items(int index) const {
-    if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) ListIndexError(index);
     return *items_[static_cast<std::size_t>(index)];
 }
 

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "platform/db/DbMessages.h"
 #include "platform/rtl/Exceptions.h"
 
 TLocateOptions::TLocateOptions(std::initializer_list<TLocateOption> options) {
@@ -29,9 +30,10 @@ std::vector<int> FoldedCodePoints(const std::string& text) {
 RowMatcher::RowMatcher(const std::vector<const TField*>& fields, const Variant& keyValues, TLocateOptions options)
     : options_(options) {
     const bool several = fields.size() > 1 || keyValues.IsArray();
-    if (several && (!keyValues.IsArray() ||
-                    keyValues.HighBound() - keyValues.LowBound() + 1 != static_cast<int>(fields.size())))
-        throw EVariantError("Key values do not match the key fields");
+    const int count = keyValues.IsArray() ? keyValues.HighBound() - keyValues.LowBound() + 1 : 1;
+    if (several && count != static_cast<int>(fields.size()))
+        throw EVariantError(
+            DbMessages::Text(DbMessages::KeyCount, {std::to_string(count), std::to_string(fields.size())}));
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const TField& field = *fields[i];
         const Variant& raw = several ? keyValues[keyValues.LowBound() + static_cast<int>(i)] : keyValues;
@@ -42,7 +44,8 @@ RowMatcher::RowMatcher(const std::vector<const TField*>& fields, const Variant& 
             key.value = Variant::Null();
         else
             key.value = key.text && options.partialKey ? Variant(VarToStr(raw)) : field.Convert(raw);
-        if (key.text && options.caseInsensitive) key.folded = FoldedCodePoints(key.value.AsString());
+        if (key.text) key.keyText = key.value.AsString();
+        if (key.text && options.caseInsensitive) key.folded = FoldedCodePoints(key.keyText);
         keys_.push_back(std::move(key));
     }
 }
@@ -52,7 +55,7 @@ bool RowMatcher::Matches(const std::vector<Variant>& row) const {
         const Variant& value = row[static_cast<std::size_t>(key.slot)];
         if (key.value.IsNull()) {
             if (!value.IsNull()) return false;
-        } else if (key.text) {
+        } else if (key.text && (options_.caseInsensitive || options_.partialKey)) {
             if (!value.IsText() || !textMatches(value.AsString(), key)) return false;
         } else if (value.IsNull() || !(value == key.value)) {
             return false;
@@ -62,10 +65,7 @@ bool RowMatcher::Matches(const std::vector<Variant>& row) const {
 }
 
 bool RowMatcher::textMatches(const std::string& value, const Key& key) const {
-    if (!options_.caseInsensitive) {
-        const std::string& wanted = key.value.AsString();
-        return options_.partialKey ? value.starts_with(wanted) : value == wanted;
-    }
+    if (!options_.caseInsensitive) return value.starts_with(key.keyText);
     const auto length = static_cast<std::int32_t>(value.size());
     std::int32_t i = 0;
     for (int wanted : key.folded) {

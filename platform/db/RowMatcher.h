@@ -29,6 +29,7 @@ private:
         int slot = -1;
         bool text = false;
         Variant value;
+        std::string keyText;      // a text key, for prefix comparisons
         std::vector<int> folded;  // case-folded code points of a text key
     };
     bool textMatches(const std::string& value, const Key& key) const;

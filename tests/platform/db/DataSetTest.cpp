@@ -324,9 +324,22 @@ TEST_F(CalculatedFieldTest, RecomputedWhenAFieldOfTheEditedRowChanges) {
     EXPECT_EQ(doubled->AsFloat(), 14);
 }
 
-TEST_F(CalculatedFieldTest, AssignableOnlyWhileCalculating) {
-    dataSet->Edit();
+TEST_F(CalculatedFieldTest, AssignedWhileEditingUntilTheRowIsCalculatedAgain) {
     EXPECT_THROW(doubled->SetAsFloat(1), EDatabaseError);
+    dataSet->Edit();
+    doubled->SetAsFloat(1);
+    EXPECT_EQ(doubled->AsFloat(), 1);
+    EXPECT_FALSE(dataSet->Modified());
+    dataSet->FieldByName("SALARY")->SetAsFloat(4);
+    EXPECT_EQ(doubled->AsFloat(), 8);
+}
+
+TEST_F(CalculatedFieldTest, ListingTheEditedRowShowsItsEditedValues) {
+    dataSet->Edit();
+    dataSet->FieldByName("SALARY")->SetAsFloat(4);
+    TDataSet::ListedRow listed(*dataSet, 0);
+    EXPECT_EQ(dataSet->FieldByName("SALARY")->AsFloat(), 4);
+    EXPECT_EQ(doubled->AsFloat(), 8);
 }
 
 TEST_F(CalculatedFieldTest, ListedRowsAreCalculatedWithoutMovingTheCursor) {
