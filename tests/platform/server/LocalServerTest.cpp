@@ -78,6 +78,27 @@ TEST_F(LocalServerLogin, DatabaseFilesThatCannotServeRaiseOnSetAppserver) {
     EXPECT_FALSE(std::filesystem::exists(Scratch() / "missing.sqlite"));
 }
 
+TEST_F(LocalServerLogin, AnEmptyServerTextCreatesTheDemoDatabaseOnceAndWindowsPathsMapUnderTheRoot) {
+    const char* formerRoot = std::getenv("VORLIX_ROOT");
+    const std::string former = formerRoot ? formerRoot : "";
+    const std::filesystem::path root = Scratch() / "fresh-root";
+    std::filesystem::remove_all(root);
+    setenv("VORLIX_ROOT", root.c_str(), 1);
+    Call("Set_Appserver", {"SOCKET", ""});
+    EXPECT_TRUE(std::filesystem::exists(root / "data" / "vorlix-demo.sqlite"));
+    EXPECT_EQ(Login("ADMIN", "Zolta-Admin-2026"), 0);
+    EXPECT_EQ(answer_[1].AsString(), "vorlix-demo.sqlite");
+
+    std::filesystem::copy_file(file_, root / "data" / "Nomina.sqlite");
+    Call("Set_Appserver", {"SOCKET", "c:\\Vorlix\\DATA\\nomina.sqlite"});
+    EXPECT_EQ(Login("ADMIN", "Zolta-Admin-2026"), 0);
+    EXPECT_EQ(answer_[1].AsString(), "Nomina.sqlite");
+    if (formerRoot)
+        setenv("VORLIX_ROOT", former.c_str(), 1);
+    else
+        unsetenv("VORLIX_ROOT");
+}
+
 using LocalServerMethods = ServerTest;
 
 TEST_F(LocalServerMethods, ServerTimeIsNow) {

@@ -239,6 +239,11 @@ TEST_F(Providers, BadRequestsRaiseClearDatabaseErrors) {
         }
     }
     EXPECT_THROW(server_.Apply("DtsPGnEmpre", "", {UpdateKind::Delete, {}, {}, {}}), EDatabaseError);
+    const RowSet company = server_.Fetch("DtsPTemporal", "SELECT * FROM GN_EMPRE", {});
+    EXPECT_THROW(server_.Apply("DtsPNmZolta", "SELECT * FROM GN_EMPRE", {UpdateKind::Delete, company.fields, company.rows[0], {}}),
+                 EDatabaseError)
+        << "the main provider writes only NM_ZOLTA";
+    EXPECT_EQ(Scalar("SELECT count(*) FROM GN_EMPRE"), 5);
     EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 3000);
 }
 
