@@ -15,7 +15,7 @@ public:
 
     // The statement; setting it lists the parameters that it names.
     const std::string& CommandText() const { return commandText_; }
-    void SetCommandText(const std::string& text);
+    virtual void SetCommandText(const std::string& text);
     const std::string& ProviderName() const { return providerName_; }
     void SetProviderName(const std::string& name) { providerName_ = name; }
 
