@@ -3,10 +3,7 @@
 #include <filesystem>
 
 #include "platform/server/AppServer.h"
-#include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
-#include "platform/server/Schema.h"
-#include "platform/server/SqliteDatabase.h"
 
 const char* const BenchLookUp =
     "SELECT COD_EMPL, NOM_EMPL, APE_EMPL, COD_INTE\r\nFROM BI_EMPLE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR) AND\r\n"
@@ -18,13 +15,7 @@ const char* const BenchZolta =
 const std::string& BenchDatabaseFile() {
     static const std::string file = [] {
         const std::filesystem::path path = std::filesystem::temp_directory_path() / "vorlix-bench-server.sqlite";
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-        ClientSqlPolicy policy(Schema::PrivateTables());
-        SqliteDatabase db(path.string(), OpenMode::CreateIfMissing, policy);
-        SqliteTransaction transaction(db);
-        Schema::Create(db);
-        FillDemoData(db, {300, BenchZoltaRows});
-        transaction.Commit();
+        CreateDemoDatabaseFile(path.string(), {300, BenchZoltaRows});
         return path.string();
     }();
     return file;

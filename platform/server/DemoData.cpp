@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/server/ClientSqlPolicy.h"
+#include "platform/server/Schema.h"
 #include "platform/server/SqliteDatabase.h"
 #include "platform/server/UserDirectory.h"
 
@@ -258,4 +261,19 @@ private:
 
 void FillDemoData(SqliteDatabase& db, const DemoDataSize& size, unsigned seed) {
     Generator(db, seed).Run(size);
+}
+
+void InstallDemoDatabase(SqliteDatabase& db, const DemoDataSize& size) {
+    SqliteTransaction transaction(db);
+    Schema::Create(db);
+    FillDemoData(db, size);
+    transaction.Commit();
+}
+
+void CreateDemoDatabaseFile(const std::string& path, const DemoDataSize& size) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    ClientSqlPolicy policy(Schema::PrivateTables());
+    SqliteDatabase db(path, OpenMode::CreateIfMissing, policy);
+    InstallDemoDatabase(db, size);
+    db.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE)");
 }

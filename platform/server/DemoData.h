@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class SqliteDatabase;
 
 // How much demo data to make. The defaults give a believable small payroll;
@@ -16,3 +18,9 @@ struct DemoDataSize {
 // The same seed always gives the same rows (only the credential salts differ).
 // Runs inside the caller's transaction, if any.
 void FillDemoData(SqliteDatabase& db, const DemoDataSize& size = {}, unsigned seed = 20240305);
+
+// The schema and the demo data in one transaction, so that a database is
+// either complete or untouched.
+void InstallDemoDatabase(SqliteDatabase& db, const DemoDataSize& size = {});
+// A new demo database file at `path`, replacing any file there.
+void CreateDemoDatabaseFile(const std::string& path, const DemoDataSize& size = {});

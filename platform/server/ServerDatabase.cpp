@@ -21,10 +21,7 @@ std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& serverTe
         new ServerDatabase(path, useDefault ? OpenMode::CreateIfMissing : OpenMode::MustExist));
     if (!Schema::IsPresent(server->Sqlite())) {
         if (!useDefault) throw EDatabaseError("The database " + path + " does not hold the server's tables");
-        SqliteTransaction transaction(server->Sqlite());
-        Schema::Create(server->Sqlite());
-        FillDemoData(server->Sqlite());
-        transaction.Commit();
+        InstallDemoDatabase(server->Sqlite());
     }
     server->rewriter_ = std::make_unique<SqlDialectRewriter>(Schema::DateTimeColumns(server->Sqlite()));
     return server;

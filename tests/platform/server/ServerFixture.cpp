@@ -16,14 +16,7 @@ std::filesystem::path ServerTest::Scratch() {
 const std::filesystem::path& ServerTest::DemoFile() {
     static const std::filesystem::path file = [] {
         const std::filesystem::path path = Scratch() / "demo-template.sqlite";
-        std::filesystem::remove(path);
-        ClientSqlPolicy policy(Schema::PrivateTables());
-        SqliteDatabase db(path.string(), OpenMode::CreateIfMissing, policy);
-        SqliteTransaction transaction(db);
-        Schema::Create(db);
-        FillDemoData(db);
-        transaction.Commit();
-        db.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        CreateDemoDatabaseFile(path.string());
         return path;
     }();
     return file;

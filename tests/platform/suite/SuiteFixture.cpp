@@ -20,15 +20,7 @@ std::filesystem::path scratch() {
 void SuiteTest::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     file_ = scratch() / (std::string(test->test_suite_name()) + "." + test->name() + ".sqlite");
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
-    {
-        ClientSqlPolicy policy(Schema::PrivateTables());
-        SqliteDatabase db(file_.string(), OpenMode::CreateIfMissing, policy);
-        SqliteTransaction transaction(db);
-        Schema::Create(db);
-        FillDemoData(db, {30, 100});
-        transaction.Commit();
-    }
+    CreateDemoDatabaseFile(file_.string(), {30, 100});
     root_ = new TComponent(nullptr);
     connection_ = new SDCOMConnection(root_);
     connection_->SetName("DCOMCnction");
