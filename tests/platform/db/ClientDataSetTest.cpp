@@ -124,4 +124,26 @@ TEST(Registration, ResourcesCreateFieldsAndSetTheirProperties) {
     EXPECT_NE(ClassRegistry::Instance().Get("TClientDataSet").FindSetter("BeforePost"), nullptr);
 }
 
+TEST(Registration, ResourcesDeclareTheParametersOfADataSet) {
+    ResourceValue identifier, name, inputOnly;
+    identifier.kind = ResourceValue::Kind::Identifier;
+    identifier.text = "ftSmallint";
+    name.kind = ResourceValue::Kind::String;
+    name.text = "PSM_COD_EMPR";
+    inputOnly.kind = ResourceValue::Kind::Identifier;
+    inputOnly.text = "ptInput";
+    ResourceValue params;
+    params.kind = ResourceValue::Kind::Collection;
+    params.items.push_back({{{"DataType", identifier}, {"Name", name}, {"ParamType", inputOnly}}});
+
+    TClientDataSet dataSet(nullptr);
+    MethodTable methods;
+    const ResourceContext context{methods, [](const std::string&) { return nullptr; }, [](std::function<void()>) {}};
+    (*ClassRegistry::Instance().Get("TClientDataSet").FindSetter("Params"))(dataSet, params, context);
+    ASSERT_EQ(dataSet.Params().Count(), 1);
+    EXPECT_EQ(dataSet.Params()[0].Name(), "PSM_COD_EMPR");
+    EXPECT_EQ(dataSet.Params()[0].DataType(), TFieldType::ftSmallint);
+    EXPECT_TRUE(dataSet.Params()[0].IsNull());
+}
+
 }  // namespace
