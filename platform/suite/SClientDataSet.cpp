@@ -4,50 +4,62 @@
 #include "platform/rtl/Classes.h"
 #include "platform/suite/SDCOMConnection.h"
 
+namespace {
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SClientDataSet::StatementLines::current() const {
+    if (owner_.CommandText() != readFrom_) {
+        TStringList split;
+        split.SetText(owner_.CommandText());
+        lines_.assign(split.begin(), split.end());
+        readFrom_ = owner_.CommandText();
+    }
+    return lines_;
+}
+
+void SClientDataSet::StatementLines::write(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    readFrom_ = joinLines(lines_);
+    owner_.SetCommandText(readFrom_);
+}
+
 const std::string& SClientDataSet::StatementLines::Strings(int index) const {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    return lines_[static_cast<std::size_t>(index)];
+    return current()[static_cast<std::size_t>(index)];
 }
 
 int SClientDataSet::StatementLines::Add(const std::string& line) {
-    lines_.push_back(line);
-    changed();
+    std::vector<std::string> lines = current();
+    lines.push_back(line);
+    write(std::move(lines));
     return Count() - 1;
 }
 
 void SClientDataSet::StatementLines::Clear() {
-    lines_.clear();
-    changed();
+    write({});
 }
 
 void SClientDataSet::StatementLines::SetStrings(const std::vector<std::string>& lines) {
-    lines_ = lines;
-    changed();
+    write(lines);
 }
 
 std::string SClientDataSet::StatementLines::Text() const {
-    std::string text;
-    for (const std::string& line : lines_) text += line + "\r\n";
-    return text;
+    return joinLines(current());
 }
 
 void SClientDataSet::StatementLines::SetText(const std::string& text) {
-    TStringList split;
-    split.SetText(text);
-    lines_.assign(split.begin(), split.end());
-    changed();
-}
-
-void SClientDataSet::StatementLines::changed() {
-    owner_.TClientDataSet::SetCommandText(Text());
+    owner_.SetCommandText(text);
 }
 
 SClientDataSet::SClientDataSet(TComponent* owner) : TClientDataSet(owner), sql_(*this) {}
-
-void SClientDataSet::SetCommandText(const std::string& text) {
-    sql_.SetText(text);
-}
 
 void SClientDataSet::SetRemoteServer(TDCOMConnection* connection) {
     if (remoteServer_) remoteServer_->RemoveFreeNotification(this);
@@ -79,7 +91,6 @@ void SClientDataSet::ApplyChange(const RowChange& change) {
 
 VORLIX_REGISTER_CLASSES(SuiteClientDataSet) {
     registry.Register<SClientDataSet, TClientDataSet>("SClientDataSet")
-        .Property("CommandText", &SClientDataSet::SetCommandText)
         .Reference("RemoteServer", &SClientDataSet::SetRemoteServer)
         .Property("Company", &SClientDataSet::SetCompany)
         .Property("SMainTable", &SClientDataSet::SetSMainTable)

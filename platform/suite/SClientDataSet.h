@@ -13,9 +13,10 @@ class TDCOMConnection;
 // deleted row goes to the provider at once, so no apply call is needed and a
 // refused row raises EDatabaseError and stays in edit.
 //
-// The statement is kept both as CommandText and as the lines of SQL; each
-// line of the command text ends with CR LF, and changing either changes the
-// other. The parameters are listed afresh from the statement.
+// The statement is kept both as CommandText and as the lines of SQL:
+// changing the lines writes the command text (each line ended by CR LF), and
+// the lines are read from the command text as it was last set. The
+// parameters are listed afresh from the statement.
 class SClientDataSet : public TClientDataSet {
 public:
     // The lines of the statement. Every change writes the statement text.
@@ -23,11 +24,11 @@ public:
     public:
         explicit StatementLines(SClientDataSet& owner) : owner_(owner) {}
 
-        int Count() const { return static_cast<int>(lines_.size()); }
+        int Count() const { return static_cast<int>(current().size()); }
         const std::string& Strings(int index) const;
         const std::string& operator[](int index) const { return Strings(index); }
-        std::vector<std::string>::const_iterator begin() const { return lines_.begin(); }
-        std::vector<std::string>::const_iterator end() const { return lines_.end(); }
+        std::vector<std::string>::const_iterator begin() const { return current().begin(); }
+        std::vector<std::string>::const_iterator end() const { return current().end(); }
 
         int Add(const std::string& line);
         void Clear();
@@ -37,11 +38,13 @@ public:
         void SetText(const std::string& text);
 
     private:
-        friend class SClientDataSet;
-        void changed();
+        // The lines of the command text in force.
+        const std::vector<std::string>& current() const;
+        void write(std::vector<std::string> lines);
 
         SClientDataSet& owner_;
-        std::vector<std::string> lines_;
+        mutable std::vector<std::string> lines_;
+        mutable std::string readFrom_;  // the command text that lines_ were read from
     };
 
     explicit SClientDataSet(TComponent* owner);
@@ -49,8 +52,6 @@ public:
     TDCOMConnection* RemoteServer() const { return remoteServer_; }
     void SetRemoteServer(TDCOMConnection* connection);
 
-    // Hides TClientDataSet's, so that the lines follow the text.
-    void SetCommandText(const std::string& text);
     StatementLines& SQL() { return sql_; }
     const StatementLines& SQL() const { return sql_; }
 

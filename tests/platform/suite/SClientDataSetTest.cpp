@@ -34,7 +34,9 @@ TEST_F(SClientDataSetTest, StatementTextAndLinesAreOneStatement) {
     ASSERT_EQ(dataSet_->Params().Count(), 2);
     EXPECT_EQ(dataSet_->Params()[1].Name(), "P_FEC_FINA");
 
-    dataSet_->SetCommandText("SELECT COD_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)\r\n");
+    dataSet_->SetCommandText("SELECT COD_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)");
+    EXPECT_EQ(dataSet_->CommandText(), "SELECT COD_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)")
+        << "the text reads back as it was set";
     EXPECT_EQ(dataSet_->SQL().Count(), 3);
     EXPECT_EQ(dataSet_->SQL()[2], "WHERE (COD_EMPR = :PSM_COD_EMPR)");
     dataSet_->SQL().Add("ORDER BY COD_EMPR ");
@@ -42,6 +44,13 @@ TEST_F(SClientDataSetTest, StatementTextAndLinesAreOneStatement) {
               "SELECT COD_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)\r\nORDER BY COD_EMPR \r\n");
     ASSERT_EQ(dataSet_->Params().Count(), 1);
     EXPECT_EQ(dataSet_->Params()[0].Name(), "PSM_COD_EMPR");
+
+    TClientDataSet& asBase = *dataSet_;
+    asBase.SetCommandText("SELECT 1");
+    dataSet_->SQL().Add("FROM GN_EMPRE");
+    EXPECT_EQ(dataSet_->CommandText(), "SELECT 1\r\nFROM GN_EMPRE\r\n") << "the lines follow the text however it was set";
+    dataSet_->SQL().Clear();
+    EXPECT_EQ(dataSet_->CommandText(), "");
 }
 
 TEST_F(SClientDataSetTest, OpeningFetchesTheRowsWithTheParametersSet) {
