@@ -87,6 +87,8 @@ public:
     Currency AsCurrency() const;
     double AsDateTime() const;
     std::string AsString() const;
+    // The text held, without a copy; null when this is not a text.
+    const std::string* TextOrNull() const { return std::get_if<std::string>(&value_); }
     TObject* AsObject() const;
 
     // Array access; raises EVariantError when this is not an array or the
