@@ -55,6 +55,8 @@ public:
     StatementLines& SQL() { return sql_; }
     const StatementLines& SQL() const { return sql_; }
 
+    // Kept as the resources set them; the local server needs neither the
+    // company nor the audit switch, since the module stamps its audit fields.
     int Company() const { return company_; }
     void SetCompany(int company) { company_ = company; }
     const std::string& SMainTable() const { return mainTable_; }
