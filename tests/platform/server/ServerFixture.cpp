@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/server/ClientSqlPolicy.h"
@@ -14,12 +16,14 @@ std::filesystem::path ServerTest::Scratch() {
 }
 
 const std::filesystem::path& ServerTest::DemoFile() {
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path path = Scratch() / "demo-template.sqlite";
-        CreateDemoDatabaseFile(path.string());
-        return path;
-    }();
-    return file;
+    // One per process, since test programs may run side by side in one folder.
+    struct Template {
+        std::filesystem::path path = Scratch() / ("demo-template-" + std::to_string(getpid()) + ".sqlite");
+        Template() { CreateDemoDatabaseFile(path.string()); }
+        ~Template() { std::filesystem::remove(path); }
+    };
+    static const Template made;
+    return made.path;
 }
 
 void ServerTest::SetUp() {
