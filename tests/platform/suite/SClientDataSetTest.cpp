@@ -4,6 +4,7 @@
 
 #include "SuiteFixture.h"
 #include "platform/db/Field.h"
+#include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -103,6 +104,49 @@ TEST_F(SClientDataSetTest, NeedsARemoteServerAndForgetsOneThatIsFreed) {
     dataSet_->SetCommandText(zolta);
     EXPECT_THROW(dataSet_->Open(), EDatabaseError);
     EXPECT_FALSE(dataSet_->Active());
+}
+
+ResourceValue text(const std::string& value) {
+    ResourceValue resourceValue;
+    resourceValue.kind = ResourceValue::Kind::String;
+    resourceValue.text = value;
+    return resourceValue;
+}
+
+ResourceValue identifier(const std::string& value) {
+    ResourceValue resourceValue = text(value);
+    resourceValue.kind = ResourceValue::Kind::Identifier;
+    return resourceValue;
+}
+
+TEST_F(SClientDataSetTest, ResourcePropertiesOfBothClassesAreRegistered) {
+    MethodTable methods;
+    std::vector<std::function<void()>> fixups;
+    const ResourceContext context{methods,
+                                  [this](const std::string& name) { return root_->FindComponent(name); },
+                                  [&fixups](std::function<void()> fixup) { fixups.push_back(std::move(fixup)); }};
+    auto set = [&context](TPersistent& object, const char* className, const char* property, const ResourceValue& value) {
+        const PropertySetter* setter = ClassRegistry::Instance().Get(className).FindSetter(property);
+        ASSERT_NE(setter, nullptr) << className << "." << property;
+        (*setter)(object, value, context);
+    };
+    SClientDataSet* read = new SClientDataSet(root_);
+    set(*read, "SClientDataSet", "ProviderName", text("DtsPNmZolta"));
+    set(*read, "SClientDataSet", "RemoteServer", identifier("DCOMCnction"));
+    set(*read, "SClientDataSet", "SMainTable", text("NM_ZOLTA"));
+    set(*read, "SClientDataSet", "Company", [] { ResourceValue zero; return zero; }());
+    set(*read, "SClientDataSet", "SAuditFields", identifier("False"));
+    set(*read, "SClientDataSet", "CommandText", text(std::string(zolta) + "\r\n"));
+    for (const auto& fixup : fixups) fixup();
+    EXPECT_EQ(read->RemoteServer(), connection_);
+    EXPECT_EQ(read->SMainTable(), "NM_ZOLTA");
+    EXPECT_EQ(read->SQL().Count(), 1);
+
+    SDCOMConnection* connection = new SDCOMConnection(root_);
+    set(*connection, "SDCOMConnection", "ServerGUID", text("{4C734BB5-0636-4DB4-A863-0DBC044C80BD}"));
+    set(*connection, "SDCOMConnection", "ServerName", text("VNmZolta.VNmZoltaDmr"));
+    EXPECT_EQ(connection->ServerName(), "VNmZolta.VNmZoltaDmr");
+    EXPECT_EQ(connection->OwnServerName(), "") << "the resource sets the platform's identity";
 }
 
 }  // namespace
