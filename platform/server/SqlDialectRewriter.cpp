@@ -1,6 +1,7 @@
 #include "platform/server/SqlDialectRewriter.h"
 
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "platform/rtl/DateUtils.h"
@@ -25,12 +26,11 @@ std::string unquote(std::string_view literal) {
     return StringReplace(inner, "''", "'", ReplaceFlags::All);
 }
 
-// The day number of a quoted date-time, or the literal unchanged.
-std::string dayNumberOf(std::string_view literal) {
-    const std::string text = unquote(literal);
+// The day number of a date-time written in the short date format, or nothing.
+std::optional<std::string> dayNumberOf(const std::string& text) {
     double days = 0;
     if (text.find(FormatSettings().DateSeparator) == std::string::npos || !TryStrToDateTime(text, days))
-        return std::string(literal);
+        return std::nullopt;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, days);
     return std::string(buffer, result.ptr);
@@ -53,8 +53,7 @@ public:
             if (isKeyword(at(k), "BETWEEN") && isDateColumn(columnBefore(k))) rewriteBetween(k);
         }
         std::string sql;
-        for (std::size_t i = 0; i < all_.size(); ++i)
-            sql += replacement_[i].empty() ? std::string(all_[i].text) : replacement_[i];
+        for (std::size_t i = 0; i < all_.size(); ++i) sql += replacement_[i].value_or(std::string(all_[i].text));
         return sql;
     }
 
@@ -81,24 +80,50 @@ private:
         return at(k + 1).text;
     }
 
-    void replaceLiteral(std::size_t k) {
-        if (has(k) && at(k).kind == SqlTokenKind::Text) replacement_[solid_[k]] = dayNumberOf(at(k).text);
+    // A date written without quotes reads as divisions ("05/03/2024"): five
+    // adjacent tokens, numbers between date separators.
+    bool isWrittenDate(std::size_t k) const {
+        if (!has(k + 4) || solid_[k + 4] != solid_[k] + 4) return false;
+        const std::string_view separator(&FormatSettings().DateSeparator, 1);
+        for (std::size_t i = k; i <= k + 4; i += 2) {
+            if (at(i).kind != SqlTokenKind::Number) return false;
+        }
+        return at(k + 1).text == separator && at(k + 3).text == separator;
+    }
+
+    // Replaces the date that starts at token k by its day number; returns the
+    // index of the date's last token (k when there is no date there).
+    std::size_t replaceLiteral(std::size_t k) {
+        if (!has(k)) return k;
+        if (at(k).kind == SqlTokenKind::Text) {
+            replacement_[solid_[k]] = dayNumberOf(unquote(at(k).text));
+            return k;
+        }
+        if (!isWrittenDate(k)) return k;
+        std::string written;
+        for (std::size_t i = k; i <= k + 4; ++i) written += at(i).text;
+        const std::optional<std::string> days = dayNumberOf(written);
+        if (!days) return k;
+        replacement_[solid_[k]] = days;
+        for (std::size_t i = k + 1; i <= k + 4; ++i) replacement_[solid_[i]] = std::string();
+        return k + 4;
     }
 
     void rewriteComparison(std::size_t k) {
         if (k == 0) return;
         if (at(k - 1).kind == SqlTokenKind::Identifier && isDateColumn(at(k - 1).text)) replaceLiteral(k + 1);
-        if (at(k - 1).kind == SqlTokenKind::Text && isDateColumn(columnAfter(k))) replaceLiteral(k - 1);
+        if (at(k - 1).kind == SqlTokenKind::Text && isDateColumn(columnAfter(k)))
+            replacement_[solid_[k - 1]] = dayNumberOf(unquote(at(k - 1).text));
     }
 
     void rewriteBetween(std::size_t k) {
-        replaceLiteral(k + 1);
-        if (has(k + 2) && isKeyword(at(k + 2), "AND")) replaceLiteral(k + 3);
+        const std::size_t last = replaceLiteral(k + 1);
+        if (has(last + 1) && isKeyword(at(last + 1), "AND")) replaceLiteral(last + 2);
     }
 
     std::vector<SqlToken> all_;
     std::vector<std::size_t> solid_;  // indexes of the tokens that are not blanks
-    std::vector<std::string> replacement_;
+    std::vector<std::optional<std::string>> replacement_;
     const std::set<std::string>& columns_;
 };
 

@@ -15,8 +15,10 @@
 // they are compared with (or assigned to) a date-time column:
 //   column op 'date'      'date' op column      column [NOT] BETWEEN 'date' AND 'date'
 // with op one of = == <> != < <= > >=, the column possibly qualified (H.FEC_PROC).
-// A quoted text that is not a date, or one compared with another column,
-// stays as written.
+// A date written without quotes after the operator or BETWEEN
+// ("ACT_HORA >= 05/03/2024", which would read as divisions) is taken as
+// that date too. A text that is not a date, or one compared with another
+// column, stays as written.
 class SqlDialectRewriter {
 public:
     // Names of the date-time columns, without regard to case.

@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"UPDATE NM_ZOLTA SET FEC_PROC = '05/03/2024' WHERE COD_EMPO = 1",
                     "UPDATE NM_ZOLTA SET FEC_PROC = 45356 WHERE COD_EMPO = 1"},
         RewriteCase{" DELETE \r\nNM_ZOLTA WHERE COD_EMPO = 3", " DELETE FROM \r\nNM_ZOLTA WHERE COD_EMPO = 3"},
-        RewriteCase{"delete from NM_ZOLTA", "delete from NM_ZOLTA"}));
+        RewriteCase{"delete from NM_ZOLTA", "delete from NM_ZOLTA"},
+        RewriteCase{"WHERE ACT_HORA >= 01/01/2024 AND ACT_HORA < 31/01/2024 ORDER BY ACT_HORA",
+                    "WHERE ACT_HORA >= 45292 AND ACT_HORA < 45322 ORDER BY ACT_HORA"},
+        RewriteCase{"WHERE FEC_PROC BETWEEN 01/01/2024 AND '31/01/2024'", "WHERE FEC_PROC BETWEEN 45292 AND 45322"},
+        RewriteCase{"WHERE VAL_TRAN >= 10/2/5 AND FEC_PROC = 1 / 2 / 2024", "WHERE VAL_TRAN >= 10/2/5 AND FEC_PROC = 1 / 2 / 2024"}));
 
 TEST(SqlDialectRewriter, FollowsTheShortDateFormatInForce) {
     SqlDialectRewriter rewriter({"FEC_PROC"});
