@@ -134,9 +134,10 @@ public:
     // A nested object whose own class table holds the rest of the path.
     template <class T, class Sub>
     ClassInfo& SubObject(const std::string& name, Sub& (T::*getter)()) {
-        subObjects_[upper(name)] = {std::type_index(typeid(Sub)), [getter](TPersistent& object) -> TPersistent& {
-                                        return (static_cast<T&>(object).*getter)();
-                                    }};
+        subObjects_.insert_or_assign(upper(name), SubObjectEntry{std::type_index(typeid(Sub)),
+                                                                 [getter](TPersistent& object) -> TPersistent& {
+                                                                     return (static_cast<T&>(object).*getter)();
+                                                                 }});
         return *this;
     }
     ClassInfo& Custom(const std::string& name, PropertySetter setter);
