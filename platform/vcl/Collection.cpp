@@ -1,0 +1,29 @@
+#include "platform/vcl/Collection.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+int TCollectionItem::Index() const {
+    return collection_.IndexOf(this);
+}
+
+TCollectionItem* TCollection::Items(int index) const {
+    if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+    return items_[static_cast<std::size_t>(index)].get();
+}
+
+TCollectionItem* TCollection::Add() {
+    items_.push_back(CreateItem());
+    return items_.back().get();
+}
+
+void TCollection::Delete(int index) {
+    Items(index);
+    items_.erase(items_.begin() + index);
+}
+
+int TCollection::IndexOf(const TCollectionItem* item) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].get() == item) return static_cast<int>(i);
+    return -1;
+}

@@ -1,0 +1,65 @@
+#include "platform/vcl/UserInput.h"
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Keys.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/Utf8.h"
+
+namespace {
+
+// The first enabled, showing button of the form that is its default (or
+// cancel) button.
+TButton* roleButton(TForm& form, bool defaultRole) {
+    for (TWinControl* control : form.TabOrderList()) {
+        auto* button = dynamic_cast<TButton*>(control);
+        if (button && button->Showing() && button->Enabled() && (defaultRole ? button->Default() : button->Cancel()))
+            return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UserClick(TControl& control) {
+    if (!control.Enabled()) return;
+    DispatchToApplication(&control, [&control] {
+        auto* windowed = dynamic_cast<TWinControl*>(&control);
+        if (windowed && windowed->CanFocus() && !dynamic_cast<TForm*>(windowed)) windowed->SetFocus();
+        control.Click();
+    });
+}
+
+void UserDoubleClick(TControl& control) {
+    if (!control.Enabled()) return;
+    DispatchToApplication(&control, [&control] { control.DblClick(); });
+}
+
+void UserFocus(TWinControl& control) {
+    DispatchToApplication(&control, [&control] { control.SetFocus(); });
+}
+
+void UserType(TWinControl& control, std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t key = NextCodePoint(text, at);
+        DispatchToApplication(&control, [&control, key] { control.KeyPress(key); });
+    }
+}
+
+void UserPressKey(TWinControl& control, std::uint16_t key, TShiftState shift) {
+    DispatchToApplication(&control, [&] {
+        if (control.KeyDown(key, shift) == 0) return;
+        TForm* form = GetParentForm(&control);
+        if (!form) return;
+        if (key == VK_TAB) {
+            form->SelectNext(&control, (shift & ssShift) == 0, true);
+        } else if (key == VK_RETURN || key == VK_ESCAPE) {
+            if (TButton* button = roleButton(*form, key == VK_RETURN)) button->Click();
+        }
+    });
+}
+
+void UserChoose(TMenuItem& item) {
+    DispatchToApplication(&item, [&item] { item.Click(); });
+}

@@ -1,0 +1,6 @@
+object frmIcons: TForm
+  object imlIcons: TImageList
+    Width = 24
+    Height = 24
+  end
+end

@@ -1,0 +1,5 @@
+object dmReferences: TDataModule
+  object mnuShared: TPopupMenu
+    Images = frmIcons.imlIcons
+  end
+end
