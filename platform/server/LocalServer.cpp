@@ -206,8 +206,13 @@ RowSet LocalServer::Fetch(const std::string& providerName, const std::string& co
 
 void LocalServer::Apply(const std::string& providerName, const std::string& commandText, const RowChange& change) {
     const ProviderDefinition& target = provider(providerName);
-    if (std::string(target.writableTable).empty())
-        throw EDatabaseError("The provider " + std::string(target.name) + " does not accept changes");
     auto statement = providerStatement(target, commandText);
-    changes_->Apply(target.writableTable, *statement, change);
+    std::string table;
+    for (const ResultColumn& column : statement->Columns()) {
+        if (table.empty()) table = column.originTable;
+    }
+    if (!target.Writes(table))
+        throw EDatabaseError("The provider " + std::string(target.name) + " does not write to " +
+                             (table.empty() ? std::string("the rows of this statement") : table));
+    changes_->Apply(table, *statement, change);
 }

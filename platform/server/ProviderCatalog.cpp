@@ -29,7 +29,8 @@ constexpr ProviderDefinition providers[] = {
      "WHERE (H.COD_EMPO = C.COD_EMPR) AND (H.COD_CUEN = C.COD_CUEN) "
      "GROUP BY H.COD_CUEN, C.NOM_CUEN, H.COD_EMPO, H.COD_EMPL, H.COD_EMPD, H.COD_CCOS",
      ""},
-    {"DtsPTemporal", "", "GN_LOGBO"},
+    // The log rows of group operations and the notes of records.
+    {"DtsPTemporal", "", "GN_LOGBO GN_NOTAS"},
     {"DtsPExpExcel", "", ""},
     {"DtsPGnUempr", "select * from gn_uempr where cod_usua = :P_COD_USUA", ""},
     {"DtsGnEmpre", "SELECT * FROM GN_EMPRE", ""},
@@ -38,6 +39,11 @@ constexpr ProviderDefinition providers[] = {
 };
 
 }  // namespace
+
+bool ProviderDefinition::Writes(const std::string& table) const {
+    const std::string tables = " " + UpperCase(writableTables) + " ";
+    return !table.empty() && tables.find(" " + UpperCase(table) + " ") != std::string::npos;
+}
 
 const ProviderDefinition* FindProvider(const std::string& name) {
     for (const ProviderDefinition& provider : providers) {

@@ -196,7 +196,7 @@ TEST_F(Providers, RefusedPostsLeaveTheTableAsItWas) {
     EXPECT_EQ(Scalar("SELECT sum(VAL_TRAN) FROM NM_ZOLTA"), before);
 }
 
-TEST_F(Providers, LogRowOfAGroupOperationGoesThroughTheTemporaryProvider) {
+TEST_F(Providers, LogRowsAndNotesGoThroughTheTemporaryProvider) {
     const std::string statement = "SELECT * FROM GN_LOGBO WHERE 1 = 0";
     const RowSet read = server_.Fetch("DtsPTemporal", statement, {});
     ASSERT_EQ(read.fields.size(), 6u);
@@ -209,7 +209,13 @@ TEST_F(Providers, LogRowOfAGroupOperationGoesThroughTheTemporaryProvider) {
     EXPECT_THROW(server_.Apply("DtsPTemporal", std::string(zoltaStatement),
                                Change(UpdateKind::Delete, Zolta(), Zolta().rows[0], {})),
                  EDatabaseError)
-        << "the temporary provider writes only the log";
+        << "the temporary provider writes only the log and the notes";
+    const std::string notes = "SELECT FOR_NOTA, LLA_NOTA, NUM_NOTA, USU_NOTA, FEC_NOTA, TEX_NOTA FROM GN_NOTAS WHERE 1 = 0";
+    const RowSet noteFields = server_.Fetch("DtsPTemporal", notes, {});
+    server_.Apply("DtsPTemporal", notes,
+                  {UpdateKind::Insert, noteFields.fields, {},
+                   {"TFrmNmZolta", "1", Variant::Null(), "ADMIN", Variant::FromDate(Now()), "Revisar la distribución"}});
+    EXPECT_EQ(Scalar("SELECT count(*) FROM GN_NOTAS WHERE FOR_NOTA = 'TFrmNmZolta' AND LLA_NOTA = '1'"), 1);
 }
 
 TEST_F(Providers, BadRequestsRaiseClearDatabaseErrors) {
