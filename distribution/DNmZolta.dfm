@@ -13,8 +13,6 @@ object DtmNmZolta: TDtmNmZolta
     StoreDefs = True
     BeforePost = QryNmZoltaBeforePost
     OnCalcFields = QryNmZoltaCalcFields
-    SQL.Strings = (
-      'SELECT H.ACT_USUA, H.ACT_HORA, H.ACT_ESTA, H.COD_EMPO, H.COD_EMPL, H.NRO_CONT, H.COD_EMPD, H.COD_CCOS, H.FEC_PROC, H.COD_CUEN, H.COD_CONC, H.POR_DIST, H.VAL_TRAN FROM NM_ZOLTA H    ')
     SMainTable = 'NM_ZOLTA'
     Company = 0
     SAuditFields = False
@@ -159,10 +157,6 @@ object DtmNmZolta: TDtmNmZolta
       end>
     ProviderName = 'DtsPGnEmpre'
     RemoteServer = FrmNmZolta.DCOMCnction
-    SQL.Strings = (
-      'SELECT COD_EMPR, NOM_EMPR, NIT_EMPR, PAI_EMPR, BMP_REPO'
-      'FROM GN_EMPRE'
-      'WHERE (COD_EMPR = :PSM_COD_EMPR)')
     Company = 0
     SAuditFields = False
     Left = 136
@@ -205,11 +199,6 @@ object DtmNmZolta: TDtmNmZolta
       end>
     ProviderName = 'DtsPBiEmple'
     RemoteServer = FrmNmZolta.DCOMCnction
-    SQL.Strings = (
-      'SELECT COD_EMPL, NOM_EMPL, APE_EMPL, COD_INTE'
-      'FROM BI_EMPLE'
-      'WHERE (COD_EMPR = :PSM_COD_EMPR) AND'
-      '(COD_EMPL = :PFL_COD_EMPL)')
     Company = 0
     SAuditFields = False
     Left = 232
@@ -254,12 +243,6 @@ object DtmNmZolta: TDtmNmZolta
       end>
     ProviderName = 'DtsPNmContr'
     RemoteServer = FrmNmZolta.DCOMCnction
-    SQL.Strings = (
-      'SELECT COD_EMPL, NRO_CONT'
-      'FROM NM_CONTR'
-      'WHERE (COD_EMPR = :PSM_COD_EMPR) AND'
-      '(COD_EMPL = :PFL_COD_EMPL) AND'
-      '(IND_ACTI = '#39'A'#39')')
     Company = 0
     SAuditFields = False
     Left = 328
@@ -293,11 +276,6 @@ object DtmNmZolta: TDtmNmZolta
       end>
     ProviderName = 'DtsPGnCcost'
     RemoteServer = FrmNmZolta.DCOMCnction
-    SQL.Strings = (
-      'SELECT COD_CCOS, NOM_CCOS'
-      'FROM GN_CCOST'
-      'WHERE (COD_EMPR = :PSM_COD_EMPR) AND'
-      '(COD_CCOS = :PSM_COD_CCOS)')
     Company = 0
     SAuditFields = False
     Left = 40
@@ -331,11 +309,6 @@ object DtmNmZolta: TDtmNmZolta
       end>
     ProviderName = 'DtsPNmConce'
     RemoteServer = FrmNmZolta.DCOMCnction
-    SQL.Strings = (
-      'SELECT COD_CONC, NOM_CONC'
-      'FROM NM_CONCE'
-      'WHERE (COD_EMPR = :PSM_COD_EMPR) AND'
-      '(COD_CONC = :PSM_COD_CONC)')
     Company = 0
     SAuditFields = False
     Left = 136
@@ -369,11 +342,6 @@ object DtmNmZolta: TDtmNmZolta
       end>
     ProviderName = 'DtsPNmNcmco'
     RemoteServer = FrmNmZolta.DCOMCnction
-    SQL.Strings = (
-      'SELECT COD_CUEN, NOM_CUEN'
-      'FROM NM_NCMCO'
-      'WHERE (COD_EMPR = :PSM_COD_EMPR) AND'
-      '(COD_CUEN = :PST_COD_CUEN)')
     Company = 0
     SAuditFields = False
     Left = 232
@@ -446,59 +414,6 @@ object DtmNmZolta: TDtmNmZolta
       Size = 65
       Calculated = True
     end
-  end
-  object frxDBDtsNmZolta: TReportDataSet
-    UserName = 'QryNmZolta'
-    CloseDataSource = False
-    FieldAliases.Strings = (
-      'ACT_USUA=ACT_USUA'
-      'ACT_HORA=ACT_HORA'
-      'ACT_ESTA=ACT_ESTA'
-      'COD_EMPO=COD_EMPO'
-      'COD_EMPL=COD_EMPL'
-      'NRO_CONT=NRO_CONT'
-      'COD_EMPD=COD_EMPD'
-      'COD_CCOS=COD_CCOS'
-      'FEC_PROC=FEC_PROC'
-      'COD_CUEN=COD_CUEN'
-      'COD_CONC=COD_CONC'
-      'POR_DIST=POR_DIST'
-      'VAL_TRAN=VAL_TRAN'
-      'DtfNmbEmpr=DtfNmbEmpr'
-      'DtfNmbEmpl=DtfNmbEmpl'
-      'DtfApeEmpl=DtfApeEmpl'
-      'DtfNmbEmpd=DtfNmbEmpd'
-      'DtfNmbCcos=DtfNmbCcos'
-      'DtfNmbConc=DtfNmbConc'
-      'DtfNmbCuen=DtfNmbCuen')
-    DataSet = QryNmZolta
-    Left = 40
-    Top = 160
-  end
-  object frxDBDtsNmZoltaAgr: TReportDataSet
-    UserName = 'QryNmZoltaAgr'
-    CloseDataSource = False
-    FieldAliases.Strings = (
-      'COD_CUEN=COD_CUEN'
-      'COD_EMPO=COD_EMPO'
-      'COD_EMPL=COD_EMPL'
-      'COD_EMPD=COD_EMPD'
-      'COD_CCOS=COD_CCOS'
-      'VAL_TRAN=VAL_TRAN'
-      'DtfNmbEmpr=DtfNmbEmpr'
-      'DtfNmbEmpd=DtfNmbEmpd'
-      'DtfNmbCcos=DtfNmbCcos'
-      'DtfNmbEmpl=DtfNmbEmpl')
-    DataSet = QryNmZoltaAgr
-    Left = 160
-    Top = 160
-  end
-  object frxDBDtsGnEmpre: TReportDataSet
-    UserName = 'QryGnEmpre'
-    CloseDataSource = False
-    DataSet = QryGnEmpre
-    Left = 280
-    Top = 160
   end
   object PrinterSetupDialog: TPrinterSetupDialog
     Left = 400

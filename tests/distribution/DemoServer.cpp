@@ -1,0 +1,45 @@
+#include "DemoServer.h"
+
+#include <cstdlib>
+
+#include "platform/server/ClientSqlPolicy.h"
+#include "platform/server/DemoData.h"
+#include "platform/server/Schema.h"
+#include "platform/server/SqliteDatabase.h"
+#include "platform/server/SqliteStatement.h"
+#include "platform/suite/SDCOMConnection.h"
+
+namespace {
+
+std::filesystem::path scratch() {
+    const char* root = std::getenv("VORLIX_ROOT");
+    std::filesystem::path folder =
+        root ? std::filesystem::path(root) : std::filesystem::temp_directory_path() / "vorlix-distribution";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+DemoServer::DemoServer(const std::string& name, int distributionRows) : file_(scratch() / (name + ".sqlite")) {
+    CreateDemoDatabaseFile(file_.string(), {100, distributionRows});
+}
+
+void DemoServer::LogIn(SDCOMConnection& connection) const {
+    connection.SetConnected(true);
+    Variant kind = "SOCKET", server = file_.string();
+    connection.AppServer().Call("Set_Appserver", {&kind, &server});
+    Variant request = Variant::ArrayOf({"", "ADMIN", "Zolta-Admin-2026", "C", 1, "VNmZolta", "", "SOCKET"});
+    Variant answer, error;
+    if (connection.AppServer().Call("ProgramLogin", {&request, &answer, &error}).AsInteger() != 0)
+        throw Exception("The demo login was refused: " + VarToStr(error));
+}
+
+Variant DemoServer::Scalar(const std::string& sql) const {
+    ClientSqlPolicy policy(Schema::PrivateTables());
+    SqliteDatabase db(file_.string(), OpenMode::MustExist, policy);
+    auto statement = db.Prepare(sql, SqlTrust::Server);
+    if (!statement->Step() || statement->IsNull(0)) return Variant::Null();
+    if (statement->ColumnType(0) == SQLITE_TEXT) return Variant(statement->ColumnText(0));
+    return Variant(statement->ColumnDouble(0));
+}
