@@ -71,17 +71,26 @@ void TCheckBox::Click() {
 
 namespace {
 
+const EnumNames<TButtonLayout> kLayoutNames{{"blGlyphLeft", TButtonLayout::blGlyphLeft},
+                                           {"blGlyphRight", TButtonLayout::blGlyphRight},
+                                           {"blGlyphTop", TButtonLayout::blGlyphTop},
+                                           {"blGlyphBottom", TButtonLayout::blGlyphBottom}};
+
+// The glyph's setters are called directly, not through member pointers to
+// the TGlyphed base, which would need converting to the button's class.
 template <class T>
 void registerGlyph(ClassInfo& info) {
     info.SubObject("Glyph", &T::Glyph)
-        .Property("NumGlyphs", static_cast<void (T::*)(int)>(&T::SetNumGlyphs))
+        .Custom("NumGlyphs",
+                [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+                    static_cast<T&>(object).SetNumGlyphs(static_cast<int>(value.AsInteger()));
+                })
+        .Custom("Layout",
+                [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+                    static_cast<T&>(object).SetLayout(EnumValue(kLayoutNames, value));
+                })
         .Ignored("Margin")
         .Ignored("Spacing");
-    EnumProperty(info, "Layout", static_cast<void (T::*)(TButtonLayout)>(&T::SetLayout),
-                 EnumNames<TButtonLayout>{{"blGlyphLeft", TButtonLayout::blGlyphLeft},
-                                          {"blGlyphRight", TButtonLayout::blGlyphRight},
-                                          {"blGlyphTop", TButtonLayout::blGlyphTop},
-                                          {"blGlyphBottom", TButtonLayout::blGlyphBottom}});
 }
 
 TModalResult modalResultOf(const ResourceValue& value) {

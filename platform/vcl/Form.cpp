@@ -63,9 +63,14 @@ void TForm::showForm() {
     // The show event may have hidden, closed or released the form.
     if (!Visible()) return;
     Screen()->ActivateForm(this);
-    if (activeControl_ && activeControl_->CanFocus()) return;
+    // The control named as active (by the resource, or left focused when
+    // the form was hidden) is entered again; otherwise the first tab stop.
+    TWinControl* wanted = activeControl_ && activeControl_->CanFocus() ? activeControl_ : nullptr;
     activeControl_ = nullptr;
-    DispatchToApplication(this, [this] { SelectNext(nullptr, true, true); });
+    DispatchToApplication(this, [this, wanted] {
+        if (wanted) FocusControl(wanted);
+        else SelectNext(nullptr, true, true);
+    });
 }
 
 void TForm::hideForm() {
