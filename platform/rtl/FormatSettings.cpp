@@ -35,7 +35,9 @@ bool loadNames(TFormatSettings& settings, const icu::Locale& locale) {
     const icu::DateFormatSymbols symbols(locale, status);
     if (U_FAILURE(status)) return false;
     const icu::Locale actual = symbols.getLocale(ULOC_ACTUAL_LOCALE, status);
-    if (U_FAILURE(status) || std::string(actual.getLanguage()).empty()) return false;
+    // ICU answers a language it lacks with its default locale's data, which
+    // is whatever locale the process first used: that counts as no data.
+    if (U_FAILURE(status) || std::string(actual.getLanguage()) != locale.getLanguage()) return false;
 
     using Symbols = icu::DateFormatSymbols;
     int32_t count = 0;
