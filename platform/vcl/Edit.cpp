@@ -33,7 +33,6 @@ std::string TCustomEdit::withCharCase(const std::string& text) const {
 void TCustomEdit::replaceText(const std::string& text) {
     if (text == EditText()) return;
     SetEditText(text);
-    Changed("Text");
     Fire(onChange_, this);
 }
 

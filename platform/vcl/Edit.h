@@ -37,7 +37,7 @@ public:
 protected:
     // Typing: printable keys replace the selection, backspace deletes.
     void KeyPressed(char32_t key) override;
-    // The whole text as the edit holds it.
+    // The whole text as the edit holds it; setting it tells the view.
     virtual std::string EditText() const { return Text(); }
     virtual void SetEditText(const std::string& text) { TWinControl::SetText(text); }
 
@@ -71,7 +71,10 @@ public:
 
 protected:
     std::string EditText() const override { return lines_.Text(); }
-    void SetEditText(const std::string& text) override { lines_.SetText(text); }
+    void SetEditText(const std::string& text) override {
+        lines_.SetText(text);
+        Changed("Text");
+    }
 
 private:
     TStringList lines_;

@@ -187,3 +187,28 @@ TEST(BitmapTest, KeepsTheBytesAndTheSizeOfAResourceBitmap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view that records what its control told it.
+class RecordingView : public ControlView {
+public:
+    void PropertyChanged(TControl&, std::string_view property) override { changes += std::string(property) + ";"; }
+    void ControlDestroyed(TControl&) override { changes += "destroyed;"; }
+    std::string changes;
+};
+
+TEST_F(ControlTest, AnAttachedViewIsToldOfChangesAndOfTheEnd) {
+    RecordingView view;
+    auto* edit = add<TEdit>(form.get());
+    edit->AttachView(&view);
+    edit->SetText("x");
+    edit->SetText("x");
+    edit->SetBounds(1, 2, 3, 4);
+    edit->SetVisible(false);
+    edit->Font().SetColor(clRed);
+    edit->Free();
+    EXPECT_EQ(view.changes, "Text;Bounds;Visible;Font;destroyed;");
+}
+
+}  // namespace
