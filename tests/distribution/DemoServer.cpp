@@ -1,6 +1,7 @@
 #include "DemoServer.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
@@ -19,10 +20,19 @@ std::filesystem::path scratch() {
     return folder;
 }
 
+// One demo database per process and size; each test works on its own copy.
+std::filesystem::path demoTemplate(int distributionRows) {
+    const std::filesystem::path file = scratch() / ("demo-template-" + std::to_string(distributionRows) + ".sqlite");
+    static std::set<int> made;
+    if (made.insert(distributionRows).second) CreateDemoDatabaseFile(file.string(), {100, distributionRows});
+    return file;
+}
+
 }  // namespace
 
 DemoServer::DemoServer(const std::string& name, int distributionRows) : file_(scratch() / (name + ".sqlite")) {
-    CreateDemoDatabaseFile(file_.string(), {100, distributionRows});
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
+    std::filesystem::copy_file(demoTemplate(distributionRows), file_, std::filesystem::copy_options::overwrite_existing);
 }
 
 void DemoServer::LogIn(SDCOMConnection& connection) const {
