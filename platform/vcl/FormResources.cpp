@@ -91,6 +91,29 @@ const ClassInfo* classInfoOf(TPersistent& object) {
     return nullptr;
 }
 
+void setProperty(TPersistent& object, const ClassInfo* info, const std::string& path, const ResourceValue& value,
+                 const ResourceContext& context) {
+    if (!info) throw EResourceValue("The class of this object is not registered");
+    TPersistent* target = &object;
+    std::size_t start = 0;
+    // A dotted name may itself be a property ("Lines.Strings"); otherwise
+    // each part before a dot names a sub-object.
+    for (std::size_t dot = path.find('.'); dot != std::string::npos && !info->FindSetter(path.substr(start));
+         dot = path.find('.', start)) {
+        const std::string part = path.substr(start, dot - start);
+        const ClassInfo::SubObjectEntry* sub = info->FindSubObject(part);
+        if (!sub) throw EResourceValue("Unknown property " + part + " of class " + info->Name());
+        target = &sub->get(*target);
+        info = ClassRegistry::Instance().Find(sub->type);
+        if (!info) throw EResourceValue("The class of " + part + " is not registered");
+        start = dot + 1;
+    }
+    const std::string name = path.substr(start);
+    const PropertySetter* setter = info->FindSetter(name);
+    if (!setter) throw EResourceValue("Unknown property " + name + " of class " + info->Name());
+    (*setter)(*target, value, context);
+}
+
 // The class of a resource's root block, read from its first tokens.
 std::string rootClassOf(const EmbeddedResource& resource) {
     try {
@@ -145,11 +168,10 @@ private:
     }
 
     void bind(const ResourceNode& node, TComponent& parent) {
-        TComponent* component = root_.FindComponent(node.name);
-        const bool amends = node.kind == ResourceNode::Kind::Inherited ||
-                            (node.kind == ResourceNode::Kind::Inline && component);
-        if (amends && !component) fail(node.line, node.column, "Component " + node.name + " not found to amend");
-        if (!amends) component = create(node, parent);
+        TComponent* component = node.kind == ResourceNode::Kind::Object ? nullptr : root_.FindComponent(node.name);
+        if (node.kind == ResourceNode::Kind::Inherited && !component)
+            fail(node.line, node.column, "Component " + node.name + " not found to amend");
+        if (!component) component = create(node, parent);
         bindProperties(node, *component);
         for (const ResourceNode& child : node.children) bind(child, *component);
     }
@@ -171,11 +193,13 @@ private:
     }
 
     void bindProperties(const ResourceNode& node, TComponent& component) {
+        if (node.properties.empty()) return;
+        const ClassInfo* info = classInfoOf(component);
         for (const ResourceProperty& property : node.properties) {
             const std::string path = (node.name.empty() ? node.className : node.name) + "." + property.name;
             place_ = {resource_, property.line, property.column, path};
             try {
-                SetPublishedProperty(component, property.name, property.value, context_);
+                setProperty(component, info, property.name, property.value, context_);
             } catch (EResourceError&) {
                 throw;
             } catch (EResourceValueAt& error) {
@@ -225,24 +249,5 @@ void ForgetPendingReferences(TComponent& root) {
 
 void SetPublishedProperty(TPersistent& object, const std::string& path, const ResourceValue& value,
                           const ResourceContext& context) {
-    const ClassInfo* info = classInfoOf(object);
-    if (!info) throw EResourceValue("The class of this object is not registered");
-    TPersistent* target = &object;
-    std::size_t start = 0;
-    // A dotted name may itself be a property ("Lines.Strings"); otherwise
-    // each part before a dot names a sub-object.
-    for (std::size_t dot = path.find('.'); dot != std::string::npos && !info->FindSetter(path.substr(start));
-         dot = path.find('.', start)) {
-        const std::string part = path.substr(start, dot - start);
-        const ClassInfo::SubObjectEntry* sub = info->FindSubObject(part);
-        if (!sub) throw EResourceValue("Unknown property " + part + " of class " + info->Name());
-        target = &sub->get(*target);
-        info = ClassRegistry::Instance().Find(sub->type);
-        if (!info) throw EResourceValue("The class of " + part + " is not registered");
-        start = dot + 1;
-    }
-    const std::string name = path.substr(start);
-    const PropertySetter* setter = info->FindSetter(name);
-    if (!setter) throw EResourceValue("Unknown property " + name + " of class " + info->Name());
-    (*setter)(*target, value, context);
+    setProperty(object, classInfoOf(object), path, value, context);
 }
