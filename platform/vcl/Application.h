@@ -6,7 +6,7 @@
 
 #include "platform/rtl/Component.h"
 #include "platform/vcl/Events.h"
-#include "platform/vcl/WindowHandles.h"
+#include "platform/win/WindowTable.h"
 
 class TForm;
 

@@ -22,6 +22,25 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 
 TForm::~TForm() {
     Screen()->RemoveForm(this);
+    if (handle_) UnregisterWindow(handle_);
+}
+
+HWND TForm::Handle() {
+    if (handle_) return handle_;
+    handle_ = RegisterWindow(ClassName(), Caption(), [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+        return WindowProc(message, wParam, lParam);
+    });
+    if (Visible()) ShowWindow(handle_, SW_SHOW);
+    return handle_;
+}
+
+LRESULT TForm::WindowProc(UINT, WPARAM, LPARAM) {
+    return 0;
+}
+
+void TForm::SetText(const std::string& text) {
+    TWinControl::SetText(text);
+    if (handle_) SetWindowText(handle_, text);
 }
 
 void TForm::ReadResources(std::initializer_list<std::string> resources) {
@@ -59,6 +78,7 @@ void TForm::SetVisible(bool visible) {
 
 void TForm::showForm() {
     TControl::SetVisible(true);
+    if (handle_) ShowWindow(handle_, SW_SHOW);
     DispatchToApplication(this, [this] { Fire(onShow_, this); });
     // The show event may have hidden, closed or released the form.
     if (!Visible()) return;
@@ -75,6 +95,7 @@ void TForm::showForm() {
 
 void TForm::hideForm() {
     TControl::SetVisible(false);
+    if (handle_) ShowWindow(handle_, SW_HIDE);
     DispatchToApplication(this, [this] { Fire(onHide_, this); });
     Screen()->FormHidden(this);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/vcl/ModalResult.h"
 #include "platform/vcl/WinControl.h"
+#include "platform/win/WindowTable.h"
 
 class TMainMenu;
 
@@ -40,6 +41,13 @@ public:
     // Each name is an embedded resource ("UGNNRMSE.dfm") or the class of a
     // resource's root ("TfrmMaestroSinEmpresa").
     void ReadResources(std::initializer_list<std::string> resources);
+
+    // The form's window handle in the window table, registered on first use
+    // under the form's class name and caption; messages sent or posted to
+    // it reach WindowProc.
+    HWND Handle();
+    bool HandleAllocated() const { return handle_ != 0; }
+    void SetText(const std::string& text) override;
 
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
@@ -105,6 +113,8 @@ protected:
     friend class TWinControl;
     void BeforeDestruction() override;
     void Notification(TComponent* component, TOperation operation) override;
+    // Messages to the handle; forms that answer messages override it.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     void showForm();
@@ -119,6 +129,7 @@ private:
     TWinControl* activeControl_ = nullptr;
     TWinControl* exiting_ = nullptr;
     bool showAfterReading_ = false;
+    HWND handle_ = 0;
     bool modal_ = false;
     TModalResult modalResult_ = mrNone;
     TNotifyEvent onCreate_;

@@ -10,7 +10,6 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
     for (TControl* control : controls_) control->parent_ = nullptr;
-    if (handle_) ReleaseWindowHandle(handle_);
 }
 
 void TWinControl::BeforeDestruction() {
@@ -96,11 +95,6 @@ bool TWinControl::Focused() const {
 void TWinControl::SetFocus() {
     if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
     GetParentForm(this)->FocusControl(this);
-}
-
-HWND TWinControl::Handle() {
-    if (!handle_) handle_ = AllocateWindowHandle(*this);
-    return handle_;
 }
 
 void TWinControl::DoEnter() {

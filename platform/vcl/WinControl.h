@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/vcl/Control.h"
-#include "platform/vcl/WindowHandles.h"
 
 // A control that holds controls and can take the keyboard focus. Children
 // are kept in child order (the order they were given this parent); the
@@ -38,10 +37,6 @@ public:
     bool Focused() const;
     // Raises EInvalidOperation when the control cannot take the focus.
     virtual void SetFocus();
-
-    // The window handle, allocated on first use.
-    HWND Handle();
-    bool HandleAllocated() const { return handle_ != 0; }
 
     void SetOnEnter(TNotifyEvent handler) { onEnter_ = std::move(handler); }
     void SetOnExit(TNotifyEvent handler) { onExit_ = std::move(handler); }
@@ -84,7 +79,6 @@ private:
     bool tabStop_ = false;
     int loadedTabOrder_ = -1;
     bool aligning_ = false;
-    HWND handle_ = 0;
     TNotifyEvent onEnter_;
     TNotifyEvent onExit_;
     TKeyPressEvent onKeyPress_;

@@ -8,6 +8,20 @@
 #include "platform/vcl/Panels.h"
 #include "platform/vcl/Screen.h"
 
+// A form that answers messages to its handle; outside any namespace, since
+// its window class is its class name.
+class TfrmAdmon : public TForm {
+public:
+    using TForm::TForm;
+    std::vector<UINT> messages;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM, LPARAM) override {
+        messages.push_back(message);
+        return 1;
+    }
+};
+
 namespace {
 
 // A panel that records when it goes and what its form still held then.
@@ -92,16 +106,21 @@ TEST_F(OwnershipTest, ClosingTheMainFormTerminatesTheApplication) {
     EXPECT_EQ(Application()->MainForm(), nullptr);
 }
 
-TEST_F(OwnershipTest, WindowHandlesAreUniqueAndFindTheirWindow) {
-    Owned<TForm> first(new TForm(Application()));
-    Owned<TForm> second(new TForm(Application()));
-    const HWND handle = first->Handle();
+TEST_F(OwnershipTest, AFormsHandleIsAWindowOfItsClassThatReceivesMessages) {
+    Owned<TfrmAdmon> admin(new TfrmAdmon(Application()));
+    admin->SetCaption("Tareas");
+    const HWND handle = admin->Handle();
     EXPECT_NE(handle, 0u);
-    EXPECT_EQ(first->Handle(), handle);
-    EXPECT_NE(second->Handle(), handle);
-    EXPECT_EQ(FindControl(handle), first.get());
-    first.reset();
-    EXPECT_EQ(FindControl(handle), nullptr);
+    EXPECT_EQ(admin->Handle(), handle);
+    EXPECT_EQ(FindWindow("TFrmAdmon"), handle);
+    EXPECT_EQ(SendMessage(handle, WM_USER + 5, 0, 0), 1);
+    EXPECT_EQ(admin->messages, (std::vector<UINT>{WM_USER + 5}));
+    admin->SetCaption("Administrador");
+    admin->Show();
+    EXPECT_EQ(WindowInfo(handle)->caption, "Administrador");
+    EXPECT_TRUE(WindowInfo(handle)->visible);
+    admin.reset();
+    EXPECT_FALSE(IsWindow(handle));
 }
 
 }  // namespace
