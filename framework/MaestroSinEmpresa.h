@@ -157,7 +157,8 @@ protected:
     void AsignarServidorComponentes();
     void AsignarEventosAplicacion();
     void Conectar();
-    Variant IniciarSesion(Variant& respuesta);
+    // Returns the login result; the answer is left in `respuesta`.
+    int IniciarSesion(Variant& respuesta);
     void VerificarTraspasoSesion(int resultadoLogin);
     bool VerificarUsuarioConexion(const std::string& mensaje, bool bloqueado);
     bool VerificarHandleTareas(const std::string& programa);
@@ -183,10 +184,13 @@ protected:
     // The form's title, from the notes button.
     std::string TituloForma() const;
 
+    void BeforeDestruction() override;
+
 private:
     std::string gStSvrVersion;
     std::string gStSvrDate;
     std::string gStName;
+    std::string avisoPorDefecto_;  // the hint line's resource caption
     bool gBoCambioColor = false;
     HMODULE gHVOprGrafica = 0;
     HMODULE gHVOpDReport = 0;

@@ -1,0 +1,71 @@
+// Handlers and start-up steps of the form's tools that come later; each
+// stays bound by name and called in its place, and does nothing yet.
+#include "framework/MaestroSinEmpresa.h"
+
+// Decides the user's rights from the profile text: navigator buttons, menu items, audit columns.
+void TfrmMaestroSinEmpresa::PgnVerificarPermisos() {}
+// Adds the audit columns to the grid for users of type A.
+void TfrmMaestroSinEmpresa::AgregarColumnasAuditoria() {}
+// Creates the audit-date filter's date edits and run button.
+void TfrmMaestroSinEmpresa::CrearControlesFiltroFecha() {}
+// Reads the grid colours of the program from the texts file.
+void TfrmMaestroSinEmpresa::CargarColoresGrilla(bool& /*cambioColor*/) {}
+// Fills the tools menu and the export menu with the program's tools.
+void TfrmMaestroSinEmpresa::CrearMenuHerramientas() {}
+
+// Runs the query-by-example dialog and builds the dynamic submenus.
+void TfrmMaestroSinEmpresa::DBQbe1Click(TObject* /*Sender*/) {}
+// Opens the dynamic reports of the program.
+void TfrmMaestroSinEmpresa::SpdBttnReportesClick(TObject* /*Sender*/) {}
+// Offers to save changed grid colours and tells the server the user left.
+void TfrmMaestroSinEmpresa::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {}
+// Opens the mail library.
+void TfrmMaestroSinEmpresa::SpdBttnCorreoClick(TObject* /*Sender*/) {}
+// Opens the charts and cubes library.
+void TfrmMaestroSinEmpresa::SpdBttnGraphClick(TObject* /*Sender*/) {}
+// Opens the word-processor merges.
+void TfrmMaestroSinEmpresa::SpBAyudaClick(TObject* /*Sender*/) {}
+// Exports the grid's rows to a spreadsheet.
+void TfrmMaestroSinEmpresa::SpBExcelClick(TObject* /*Sender*/) {}
+// Exports the grid's rows to a desktop database.
+void TfrmMaestroSinEmpresa::spAccessExportClick(TObject* /*Sender*/) {}
+// Shows or hides the audit-date filter.
+void TfrmMaestroSinEmpresa::SpFiltroFechaClick(TObject* /*Sender*/) {}
+// Runs the chosen saved query.
+void TfrmMaestroSinEmpresa::TBtnFiltroClick(TObject* /*Sender*/) {}
+// Shows the about box.
+void TfrmMaestroSinEmpresa::ImgVorliXClick(TObject* /*Sender*/) {}
+// Opens the report manager.
+void TfrmMaestroSinEmpresa::GenerarReportes1Click(TObject* /*Sender*/) {}
+// Runs the query-by-example dialog from the menu.
+void TfrmMaestroSinEmpresa::QBE1Click(TObject* /*Sender*/) {}
+// Group delete, row by row with a log row each.
+void TfrmMaestroSinEmpresa::LogRegistro1Click(TObject* /*Sender*/) {}
+// Group delete in one statement with one log row.
+void TfrmMaestroSinEmpresa::LogGeneral1Click(TObject* /*Sender*/) {}
+// Group update, row by row with a log row each.
+void TfrmMaestroSinEmpresa::LogRegistro2Click(TObject* /*Sender*/) {}
+// Group update in one statement with one log row.
+void TfrmMaestroSinEmpresa::LogGeneral2Click(TObject* /*Sender*/) {}
+// Exports the grid's rows to a tab-separated text file.
+void TfrmMaestroSinEmpresa::Texto1Click(TObject* /*Sender*/) {}
+// Exports the grid dataset's data packet as XML.
+void TfrmMaestroSinEmpresa::MnuIExportXMLClick(TObject* /*Sender*/) {}
+// Opens the program's help file.
+void TfrmMaestroSinEmpresa::Ayuda1Click(TObject* /*Sender*/) {}
+// Starts the calculator.
+void TfrmMaestroSinEmpresa::zzz1Click(TObject* /*Sender*/) {}
+// Shows the about box.
+void TfrmMaestroSinEmpresa::AcercadeVorliX1Click(TObject* /*Sender*/) {}
+// Chooses the grid's focus colour.
+void TfrmMaestroSinEmpresa::ColorFoco1Click(TObject* /*Sender*/) {}
+// Switches the grid's colours off.
+void TfrmMaestroSinEmpresa::DesactivarColores1Click(TObject* /*Sender*/) {}
+// Puts the grid's default colours back.
+void TfrmMaestroSinEmpresa::ColoresDefault1Click(TObject* /*Sender*/) {}
+// Chooses the colour of the grid's first row kind.
+void TfrmMaestroSinEmpresa::ColorFilaA1Click(TObject* /*Sender*/) {}
+// Chooses the colour of the grid's second row kind.
+void TfrmMaestroSinEmpresa::ColorFilaB1Click(TObject* /*Sender*/) {}
+// Lists the saved queries of the form.
+void TfrmMaestroSinEmpresa::PpFiltroPopup(TObject* /*Sender*/) {}

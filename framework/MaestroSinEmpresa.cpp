@@ -1,0 +1,145 @@
+// The master form's construction: its published handlers, its components
+// found by name once the resource has made them, and the withdrawal of the
+// application-wide handlers it installed when it goes away.
+#include "framework/MaestroSinEmpresa.h"
+
+#include "framework/SessionState.h"
+#include "framework/SuiteComponents.h"
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/suite/SClientDataSet.h"
+#include "platform/suite/SDCOMConnection.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Image.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/Panels.h"
+#include "platform/vcl/Screen.h"
+#include "platform/vcl/ScrollBox.h"
+
+namespace {
+
+// The form whose handlers the application and the screen hold; only that
+// form withdraws them when it goes away.
+const TfrmMaestroSinEmpresa* gFormaConManejadores = nullptr;
+
+}  // namespace
+
+TfrmMaestroSinEmpresa::TfrmMaestroSinEmpresa(TComponent* owner) : TForm(owner) {}
+
+TfrmMaestroSinEmpresa::~TfrmMaestroSinEmpresa() = default;
+
+void TfrmMaestroSinEmpresa::PublishMethods(MethodTable& table) {
+    TForm::PublishMethods(table);
+    using T = TfrmMaestroSinEmpresa;
+    table.Add("FormCreate", this, &T::FormCreate);
+    table.Add("FormClose", this, &T::FormClose);
+    table.Add("FormDestroy", this, &T::FormDestroy);
+    table.Add("FormKeyPress", this, &T::FormKeyPress);
+    table.Add("MostrarAdmonTareas", this, &T::MostrarAdmonTareas);
+    table.Add("MostrarAyuda", this, &T::MostrarAyuda);
+    table.Add("ObjectMouseEnter", this, &T::ObjectMouseEnter);
+    table.Add("ObjectMouseLeave", this, &T::ObjectMouseLeave);
+    table.Add("SpeedButton1Click", this, &T::SpeedButton1Click);
+    table.Add("DBGFrmDblClick", this, &T::DBGFrmDblClick);
+    table.Add("spCopiarClick", this, &T::spCopiarClick);
+    table.Add("SpeedButton2Click", this, &T::SpeedButton2Click);
+    table.Add("SpeedButton4Click", this, &T::SpeedButton4Click);
+    table.Add("dtsFrmDataChange", this, &T::dtsFrmDataChange);
+    table.Add("ColorControl", this, &T::ColorControl);
+    table.Add("DBQbe1Click", this, &T::DBQbe1Click);
+    table.Add("SpdBttnReportesClick", this, &T::SpdBttnReportesClick);
+    table.Add("SpdBttnCorreoClick", this, &T::SpdBttnCorreoClick);
+    table.Add("SpdBttnGraphClick", this, &T::SpdBttnGraphClick);
+    table.Add("SpBAyudaClick", this, &T::SpBAyudaClick);
+    table.Add("SpBExcelClick", this, &T::SpBExcelClick);
+    table.Add("spAccessExportClick", this, &T::spAccessExportClick);
+    table.Add("SpFiltroFechaClick", this, &T::SpFiltroFechaClick);
+    table.Add("TBtnFiltroClick", this, &T::TBtnFiltroClick);
+    table.Add("ImgVorliXClick", this, &T::ImgVorliXClick);
+    table.Add("GenerarReportes1Click", this, &T::GenerarReportes1Click);
+    table.Add("QBE1Click", this, &T::QBE1Click);
+    table.Add("LogRegistro1Click", this, &T::LogRegistro1Click);
+    table.Add("LogGeneral1Click", this, &T::LogGeneral1Click);
+    table.Add("LogRegistro2Click", this, &T::LogRegistro2Click);
+    table.Add("LogGeneral2Click", this, &T::LogGeneral2Click);
+    table.Add("Texto1Click", this, &T::Texto1Click);
+    table.Add("MnuIExportXMLClick", this, &T::MnuIExportXMLClick);
+    table.Add("Ayuda1Click", this, &T::Ayuda1Click);
+    table.Add("zzz1Click", this, &T::zzz1Click);
+    table.Add("AcercadeVorliX1Click", this, &T::AcercadeVorliX1Click);
+    table.Add("ColorFoco1Click", this, &T::ColorFoco1Click);
+    table.Add("DesactivarColores1Click", this, &T::DesactivarColores1Click);
+    table.Add("ColoresDefault1Click", this, &T::ColoresDefault1Click);
+    table.Add("ColorFilaA1Click", this, &T::ColorFilaA1Click);
+    table.Add("ColorFilaB1Click", this, &T::ColorFilaB1Click);
+    table.Add("PpFiltroPopup", this, &T::PpFiltroPopup);
+}
+
+void TfrmMaestroSinEmpresa::Loaded() {
+    TForm::Loaded();
+    DCOMCnction = FindComponentAs<SDCOMConnection>(*this, "DCOMCnction");
+    dtsFrm = FindComponentAs<TDataSource>(*this, "dtsFrm");
+    DBQbe1 = FindComponentAs<TVXDBQbe>(*this, "DBQbe1");
+    NotasVorlix = FindComponentAs<TVNotas>(*this, "NotasVorlix");
+    DBGFrm = FindComponentAs<TVorlixDBgrid>(*this, "DBGFrm");
+    ScBFrm = FindComponentAs<TScrollBox>(*this, "ScBFrm");
+    VNvgdrFrm = FindComponentAs<TVNavegador>(*this, "VNvgdrFrm");
+    SpeedButton1 = FindComponentAs<TSpeedButton>(*this, "SpeedButton1");
+    spbReporte = FindComponentAs<TSpeedButton>(*this, "spbReporte");
+    spbPreview = FindComponentAs<TSpeedButton>(*this, "spbPreview");
+    SpFiltroFecha = FindComponentAs<TSpeedButton>(*this, "SpFiltroFecha");
+    PnlFecFilt = FindComponentAs<TPanel>(*this, "PnlFecFilt");
+    ImgVorlix = FindComponentAs<TImage>(*this, "ImgVorlix");
+    Panel4 = FindComponentAs<TPanel>(*this, "Panel4");
+    PD = FindComponentAs<TPanel>(*this, "PD");
+    pnlEmpresa = FindComponentAs<TPanel>(*this, "pnlEmpresa");
+    pnlUsuario = FindComponentAs<TPanel>(*this, "pnlUsuario");
+    pnlPrograma = FindComponentAs<TPanel>(*this, "pnlPrograma");
+    pnlMotor = FindComponentAs<TPanel>(*this, "pnlMotor");
+    MMnFrm = FindComponentAs<TMainMenu>(*this, "MMnFrm");
+    Exportar1 = FindComponentAs<TMenuItem>(*this, "Exportar1");
+    Correo1 = FindComponentAs<TMenuItem>(*this, "Correo1");
+    InfoBde = FindComponentAs<TMenuItem>(*this, "InfoBde");
+    CdsTemporal = FindComponentAs<TClientDataSet>(*this, "CdsTemporal");
+    CdsTmpExpExcel = FindComponentAs<SClientDataSet>(*this, "CdsTmpExpExcel");
+    VDtstLgFrm = FindComponentAs<TVDatasetLog>(*this, "VDtstLgFrm");
+    PpMGrilla = FindComponentAs<TPopupMenu>(*this, "PpMGrilla");
+    PpFiltro = FindComponentAs<TPopupMenu>(*this, "PpFiltro");
+    ColorGrilla = FindComponentAs<TColorDialog>(*this, "ColorGrilla");
+    Exportar = FindComponentAs<TSaveDialog>(*this, "Exportar");
+    avisoPorDefecto_ = PD->Caption();
+}
+
+TDataSet* TfrmMaestroSinEmpresa::DatasetMaestro() const {
+    return DBQbe1->Dataset();
+}
+
+std::string TfrmMaestroSinEmpresa::TituloForma() const {
+    return NotasVorlix->TituloForma();
+}
+
+void TfrmMaestroSinEmpresa::AsignarEventosAplicacion() {
+    Application()->SetOnHint([this](TObject* sender) { MostrarAyuda(sender); });
+    Application()->SetOnException([this](TObject* sender, Exception& error) { AppException(sender, &error); });
+    gFormaConManejadores = this;
+    TDataSet* maestro = DatasetMaestro();
+    if (!maestro) throw Exception("No ha asignado la Consulta al componente QBE.");
+    gEvAfterOpenPrevio = maestro->AfterOpen();
+    maestro->SetAfterOpen([this](TDataSet* dataSet) { AfterOpenMaestro(dataSet); });
+}
+
+void TfrmMaestroSinEmpresa::BeforeDestruction() {
+    if (gFormaConManejadores == this) {
+        // The handlers hold this form: the host's own handling takes over
+        // again, and the master dataset gets back its earlier after-open handler.
+        Application()->SetOnHint(nullptr);
+        Application()->SetOnException(nullptr);
+        Screen()->SetOnActiveControlChange(nullptr);
+        if (TDataSet* maestro = DatasetMaestro()) maestro->SetAfterOpen(gEvAfterOpenPrevio);
+        gFormaConManejadores = nullptr;
+    }
+    TForm::BeforeDestruction();
+}
