@@ -204,6 +204,36 @@ TEST_F(VclTest, AReferenceToAFormNotYetCreatedIsResolvedWhenTheFormIsRead) {
     EXPECT_EQ(menu->Images(), nullptr);
 }
 
+class TdmTest : public TDataModule {
+public:
+    TdmTest(TComponent* owner, std::string& trace) : TDataModule(owner), trace_(trace) {
+        ReadResources({"TdmTest"});
+    }
+
+    void PublishMethods(MethodTable& table) override {
+        TDataModule::PublishMethods(table);
+        table.Add("ModuleCreate", this, &TdmTest::ModuleCreate);
+        table.Add("ModuleDestroy", this, &TdmTest::ModuleDestroy);
+    }
+    void ModuleCreate(TObject*) { trace_ += "create with " + std::to_string(ComponentCount()) + ";"; }
+    void ModuleDestroy(TObject*) { trace_ += "destroy with " + std::to_string(ComponentCount()) + ";"; }
+
+private:
+    std::string& trace_;
+};
+
+TEST_F(VclTest, ADataModuleRunsItsCreateEventAfterReadingAndItsDestroyEventWhileWhole) {
+    std::string trace;
+    auto* module = new TdmTest(Application(), trace);
+    EXPECT_EQ(module->Name(), "dmTest");
+    EXPECT_EQ(Screen()->FindRoot("dmTest"), module);
+    EXPECT_EQ(FindComponentAs<TMenuItem>(*module, "mniOne")->Parent(),
+              FindComponentAs<TPopupMenu>(*module, "mnuOptions")->Items());
+    module->Free();
+    EXPECT_EQ(trace, "create with 2;destroy with 2;");
+    EXPECT_EQ(Screen()->FindRoot("dmTest"), nullptr);
+}
+
 TEST_F(VclTest, FormResourcesAreFoundByFileNameOrByTheirRootClass) {
     std::string name;
     FindFormResource("TfrmBase", &name);
