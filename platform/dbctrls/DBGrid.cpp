@@ -1,0 +1,274 @@
+#include "platform/dbctrls/DBGrid.h"
+
+#include <algorithm>
+
+#include "platform/db/DataSet.h"
+#include "platform/dbctrls/DbCtrlsRegistration.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ClassRegistration.h"
+#include "platform/vcl/Utf8.h"
+
+namespace {
+
+constexpr char32_t kEscape = 0x1B;
+
+const EnumNames<TDBGridOption> kOptionNames{
+    {"dgEditing", TDBGridOption::dgEditing},
+    {"dgAlwaysShowEditor", TDBGridOption::dgAlwaysShowEditor},
+    {"dgTitles", TDBGridOption::dgTitles},
+    {"dgIndicator", TDBGridOption::dgIndicator},
+    {"dgColumnResize", TDBGridOption::dgColumnResize},
+    {"dgColLines", TDBGridOption::dgColLines},
+    {"dgRowLines", TDBGridOption::dgRowLines},
+    {"dgTabs", TDBGridOption::dgTabs},
+    {"dgRowSelect", TDBGridOption::dgRowSelect},
+    {"dgAlwaysShowSelection", TDBGridOption::dgAlwaysShowSelection},
+    {"dgConfirmDelete", TDBGridOption::dgConfirmDelete},
+    {"dgCancelOnExit", TDBGridOption::dgCancelOnExit},
+    {"dgMultiSelect", TDBGridOption::dgMultiSelect},
+    {"dgTitleClick", TDBGridOption::dgTitleClick},
+    {"dgTitleHotTrack", TDBGridOption::dgTitleHotTrack}};
+
+// Removes the last code point of a UTF-8 text.
+void DropLastCodePoint(std::string& text) {
+    text = LeftCodePoints(text, CodePointLength(text) - 1);
+}
+
+}  // namespace
+
+TDBGrid::TDBGrid(TComponent* owner)
+    : TWinControl(owner),
+      columns_(*this),
+      options_{TDBGridOption::dgEditing,  TDBGridOption::dgTitles,        TDBGridOption::dgIndicator,
+               TDBGridOption::dgColumnResize, TDBGridOption::dgColLines,  TDBGridOption::dgRowLines,
+               TDBGridOption::dgTabs,     TDBGridOption::dgConfirmDelete, TDBGridOption::dgCancelOnExit},
+      link_(TDataControlLink::Handlers{
+          .activeChanged = [this] { activeChanged(); },
+          .dataSetChanged = [this] { rowsChanged(); },
+          .recordChanged = [this](TField* field) { recordChanged(field); },
+          .editingChanged = [this] { Changed("Cells"); },
+          .updateData = [this] { CommitEditor(); },
+      }) {
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 320, 120);
+}
+
+void TDBGrid::SetDataSource(TDataSource* source) {
+    link_.SetDataSource(source);
+    activeChanged();
+}
+
+void TDBGrid::SetOptions(const TDBGridOptions& options) {
+    options_ = options;
+    Changed("Options");
+}
+
+void TDBGrid::SetReadOnly(bool readOnly) {
+    link_.SetReadOnly(readOnly);
+    Changed("Cells");
+}
+
+void TDBGrid::Loaded() {
+    TWinControl::Loaded();
+    activeChanged();
+}
+
+// Opened, closed or another dataset: default columns follow its fields and
+// the selection stays on a column.
+void TDBGrid::activeChanged() {
+    if (Loading()) return;
+    if (!columns_.Customized()) columns_.RebuildDefault();
+    selectedIndex_ = columns_.Count() == 0 ? -1 : std::clamp(selectedIndex_, 0, columns_.Count() - 1);
+    LayoutChanged();
+    rowsChanged();
+}
+
+void TDBGrid::rowsChanged() {
+    keepCurrentRowShown();
+    resetEditor();
+    Changed("Cells");
+}
+
+void TDBGrid::recordChanged(TField* field) {
+    if (!field || field == SelectedField()) resetEditor();
+    Changed("Cells");
+}
+
+void TDBGrid::resetEditor() {
+    const TField* field = SelectedField();
+    editorText_ = field ? field->Text() : std::string();
+    editorModified_ = false;
+    editorTextSelected_ = true;
+    Changed("Editor");
+}
+
+TColumn* TDBGrid::SelectedColumn() const {
+    return selectedIndex_ < 0 ? nullptr : columns_.Items(selectedIndex_);
+}
+
+TField* TDBGrid::SelectedField() const {
+    const TColumn* column = SelectedColumn();
+    return column ? column->Field() : nullptr;
+}
+
+void TDBGrid::SetSelectedIndex(int index) {
+    columns_.Items(index);  // raises for an index that is no column
+    if (index == selectedIndex_) return;
+    CommitEditor();
+    Fire(onColExit_, this);
+    selectedIndex_ = index;
+    resetEditor();
+    Changed("Selection");
+    Fire(onColEnter_, this);
+}
+
+void TDBGrid::SetSelectedField(const TField* field) {
+    if (!field) return;
+    const int index = columns_.IndexOfField(field->FieldName());
+    if (index >= 0) SetSelectedIndex(index);
+}
+
+int TDBGrid::RowCount() const {
+    if (!link_.Active()) return 0;
+    const TDataSet& dataSet = *DataSet();
+    return dataSet.RecordCount() + (dataSet.State() == TDataSetState::dsInsert ? 1 : 0);
+}
+
+int TDBGrid::CurrentRow() const {
+    return link_.Active() ? DataSet()->RecNo() - 1 : -1;
+}
+
+int TDBGrid::VisibleRowCount() const {
+    const int titles = HasOption(TDBGridOption::dgTitles) ? DefaultRowHeight : 0;
+    return std::max(0, (Height() - titles) / DefaultRowHeight);
+}
+
+// The stored row shown in `row`: rows after an inserted one move down by
+// one; the inserted row itself is stored nowhere yet (-1).
+int TDBGrid::storedRowOf(int row) const {
+    const TDataSet& dataSet = *DataSet();
+    if (dataSet.State() != TDataSetState::dsInsert) return row;
+    const int inserted = CurrentRow();
+    return row < inserted ? row : (row == inserted ? -1 : row - 1);
+}
+
+std::string TDBGrid::CellText(int row, int column) const {
+    const TField* field = columns_.Items(column)->Field();
+    if (!field) return std::string();
+    if (row == CurrentRow()) return field->DisplayText();
+    TDataSet::ListedRow listed(*DataSet(), storedRowOf(row));
+    return field->DisplayText();
+}
+
+TColor TDBGrid::CellColor(int row, int column) const {
+    if (row == CurrentRow() && column == selectedIndex_) return clHighlight;
+    return columns_.Items(column)->Color();
+}
+
+void TDBGrid::keepCurrentRowShown() {
+    const int current = CurrentRow();
+    const int shown = std::max(VisibleRowCount(), 1);
+    if (current < 0) topRow_ = 0;
+    else if (current < topRow_) topRow_ = current;
+    else if (current >= topRow_ + shown) topRow_ = current - shown + 1;
+}
+
+bool TDBGrid::CanEditCell(int column) const {
+    if (!HasOption(TDBGridOption::dgEditing) || !link_.CanModify()) return false;
+    const TColumn* item = columns_.Items(column);
+    const TField* field = item->Field();
+    return !item->ReadOnly() && field && field->FieldKind() == TFieldKind::fkData && !field->ReadOnly();
+}
+
+bool TDBGrid::EditorMode() const {
+    return selectedIndex_ >= 0 && CanEditCell(selectedIndex_) &&
+           (HasOption(TDBGridOption::dgAlwaysShowEditor) || editorModified_);
+}
+
+void TDBGrid::CommitEditor() {
+    if (!editorModified_) return;
+    if (TField* field = SelectedField()) field->SetText(editorText_);
+    resetEditor();
+}
+
+void TDBGrid::typeIntoEditor(char32_t key) {
+    if (selectedIndex_ < 0 || !CanEditCell(selectedIndex_) || !link_.Edit()) return;
+    if (editorTextSelected_) editorText_.clear();
+    editorTextSelected_ = false;
+    if (key == U'\b') DropLastCodePoint(editorText_);
+    else AppendUtf8(editorText_, key);
+    editorModified_ = true;
+    Changed("Editor");
+}
+
+void TDBGrid::escape() {
+    if (editorModified_) resetEditor();
+    else if (link_.Editing()) DataSet()->Cancel();
+}
+
+void TDBGrid::moveToNextCell() {
+    CommitEditor();
+    if (selectedIndex_ + 1 < columns_.Count()) {
+        SetSelectedIndex(selectedIndex_ + 1);
+        return;
+    }
+    if (!link_.Active() || columns_.Count() == 0) return;
+    TDataSet& dataSet = *DataSet();
+    dataSet.Next();
+    if (!dataSet.Eof()) SetSelectedIndex(0);
+}
+
+void TDBGrid::KeyPressed(char32_t key) {
+    if (key == U'\t' && HasOption(TDBGridOption::dgTabs)) moveToNextCell();
+    else if (key == U'\r') CommitEditor();
+    else if (key == kEscape) escape();
+    else if (key == U'\b' || key >= U' ') typeIntoEditor(key);
+    else TWinControl::KeyPressed(key);
+}
+
+void TDBGrid::DoExit() {
+    CommitEditor();
+    if (HasOption(TDBGridOption::dgCancelOnExit) && link_.Active() &&
+        DataSet()->State() == TDataSetState::dsInsert && !DataSet()->Modified())
+        DataSet()->Cancel();
+    TWinControl::DoExit();
+}
+
+void TDBGrid::EditButtonClick() {
+    const TColumn* column = SelectedColumn();
+    if (column && column->ButtonStyle() == TColumnButtonStyle::cbsEllipsis) Fire(onEditButtonClick_, this);
+}
+
+void TDBGrid::TitleClick(int column) {
+    TColumn* clicked = columns_.Items(column);
+    if (HasOption(TDBGridOption::dgTitleClick)) Fire(onTitleClick_, clicked);
+}
+
+void RegisterDBGridClasses(ClassRegistry& registry) {
+    registry.Register<TColumnTitle>("TColumnTitle").Property("Caption", &TColumnTitle::SetCaption);
+    ClassInfo& column = registry.Register<TColumn>("TColumn");
+    column.Property("FieldName", &TColumn::SetFieldName)
+        .Property("ReadOnly", &TColumn::SetReadOnly)
+        .Property("Width", &TColumn::SetWidth)
+        .Property("Visible", &TColumn::SetVisible)
+        .Property("Expanded", &TColumn::SetExpanded)
+        .SubObject("Title", &TColumn::Title);
+    ColorProperty(column, "Color", &TColumn::SetColor);
+    EnumProperty(column, "ButtonStyle", &TColumn::SetButtonStyle,
+                 EnumNames<TColumnButtonStyle>{{"cbsAuto", TColumnButtonStyle::cbsAuto},
+                                               {"cbsEllipsis", TColumnButtonStyle::cbsEllipsis},
+                                               {"cbsNone", TColumnButtonStyle::cbsNone}});
+
+    ClassInfo& grid = registry.Register<TDBGrid, TWinControl>("TDBGrid");
+    grid.Reference("DataSource", &TDBGrid::SetDataSource)
+        .Property("DefaultDrawing", &TDBGrid::SetDefaultDrawing)
+        .Property("ReadOnly", &TDBGrid::SetReadOnly)
+        .SubObject("TitleFont", &TDBGrid::TitleFont)
+        .Event("OnColEnter", &TDBGrid::SetOnColEnter)
+        .Event("OnColExit", &TDBGrid::SetOnColExit)
+        .Event("OnEditButtonClick", &TDBGrid::SetOnEditButtonClick)
+        .Event("OnTitleClick", &TDBGrid::SetOnTitleClick);
+    SetProperty(grid, "Options", &TDBGrid::SetOptions, kOptionNames);
+    CollectionProperty(grid, "Columns", &TDBGrid::Columns);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/dbctrls/DataFieldControl.h"
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/WinControl.h"
+
+// A picture kept in a blob field (the bytes of a BMP or PNG file). A value
+// that is no picture shows as an empty one. The control takes the focus,
+// so the clipboard copy of a form can find it as its active control.
+class TDBImage : public TDataFieldControl<TWinControl> {
+public:
+    explicit TDBImage(TComponent* owner);
+    bool ReadOnly() const { return link_.ReadOnly(); }
+    void SetReadOnly(bool readOnly) { link_.SetReadOnly(readOnly); }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch) { stretch_ = stretch; }
+    bool Center() const { return center_; }
+    void SetCenter(bool center) { center_ = center; }
+
+    TPicture& Picture() { return picture_; }
+    void CopyToClipboard() const;
+
+private:
+    void showField();
+
+    TPicture picture_;
+    bool stretch_ = false;
+    bool center_ = true;
+};

@@ -1,0 +1,124 @@
+#include "platform/dbctrls/DBGrid.h"
+
+#include "platform/dbctrls/DBEdit.h"
+#include "platform/vcl/UserInput.h"
+#include "tests/platform/dbctrls/DbCtrlsFixture.h"
+
+namespace {
+
+class DBGridTest : public DbCtrlsFixture {
+protected:
+    void SetUp() override {
+        DbCtrlsFixture::SetUp();
+        grid->SetDataSource(source);
+        grid->SetOnColEnter([this](TObject*) { trace += "Enter(" + grid->SelectedField()->FieldName() + ");"; });
+        grid->SetOnColExit([this](TObject*) { trace += "Exit(" + grid->SelectedField()->FieldName() + ");"; });
+        next->SetDataSource(source);
+        next->SetDataField("CODE");
+        dataSet->Open();
+    }
+
+    // The display texts of every row, columns separated by "|", rows by ";".
+    std::string Cells() const {
+        std::string text;
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            for (int column = 0; column < grid->Columns().Count(); ++column)
+                text += (column ? "|" : "") + grid->CellText(row, column);
+            text += ';';
+        }
+        return text;
+    }
+
+    TDBGrid* grid = Place<TDBGrid>();
+    TDBEdit* next = Place<TDBEdit>();
+    std::string trace;
+};
+
+TEST_F(DBGridTest, ShowsOneColumnPerFieldTitledByItsLabel) {
+    Field("SALARY")->SetDisplayLabel("Salario");
+    Field("SALARY")->SetDisplayFormat("0.00");
+    ASSERT_EQ(grid->Columns().Count(), 3);
+    EXPECT_EQ(grid->Columns().Items(2)->Title().Caption(), "Salario");
+    EXPECT_EQ(Cells(), "1|Ana       |100.00;2|Bruno     |200.00;3|Carla     |;");
+
+    dataSet->Last();
+    dataSet->Insert();
+    EXPECT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->CurrentRow(), 2);
+    EXPECT_EQ(Cells(), "1|Ana       |100.00;2|Bruno     |200.00;||;3|Carla     |;");
+}
+
+TEST_F(DBGridTest, CellEditRunsTheFieldsValidationWhenLeavingTheColumn) {
+    Field("NAME")->SetOnValidate([](TField* field) {
+        if (field->AsString().rfind("X", 0) == 0) throw EDatabaseError("No names with X");
+    });
+    grid->SetSelectedIndex(1);
+    UserFocus(*grid);
+    UserType(*grid, "Xavier\t");
+    EXPECT_EQ(errors, std::vector<std::string>{"No names with X"});
+    EXPECT_EQ(grid->SelectedIndex(), 1);
+    EXPECT_EQ(grid->EditorText(), "Xavier");
+    EXPECT_EQ(Field("NAME")->AsString(), "Ana       ");
+
+    UserType(*grid, "\x1b");
+    EXPECT_EQ(grid->EditorText(), "Ana       ");
+    EXPECT_EQ(dataSet->State(), TDataSetState::dsEdit);
+    UserType(*grid, "\x1b");
+    EXPECT_EQ(dataSet->State(), TDataSetState::dsBrowse);
+
+    UserType(*grid, "Vera\t");
+    EXPECT_EQ(Field("NAME")->AsString(), "Vera      ");
+    EXPECT_EQ(grid->SelectedIndex(), 2);
+}
+
+TEST_F(DBGridTest, TabMovesBetweenColumnsOnlyWithTheTabsOption) {
+    UserFocus(*grid);
+    UserType(*grid, "\t\t\t");
+    EXPECT_EQ(trace, "Exit(CODE);Enter(NAME);Exit(NAME);Enter(SALARY);Exit(SALARY);Enter(CODE);");
+    EXPECT_EQ(dataSet->RecNo(), 2);
+    EXPECT_EQ(form->ActiveControl(), grid);
+
+    TDBGridOptions options = grid->Options();
+    options.erase(TDBGridOption::dgTabs);
+    grid->SetOptions(options);
+    UserType(*grid, "\t");
+    EXPECT_EQ(form->ActiveControl(), next);
+}
+
+TEST_F(DBGridTest, ReadOnlyColumnsAndFieldsTakeNoTyping) {
+    grid->Columns().Items(0)->SetReadOnly(true);
+    Field("SALARY")->SetReadOnly(true);
+    UserFocus(*grid);
+    for (int column : {0, 2}) {
+        grid->SetSelectedIndex(column);
+        UserType(*grid, "9");
+        EXPECT_FALSE(grid->CanEditCell(column));
+        EXPECT_FALSE(grid->EditorModified());
+    }
+    EXPECT_TRUE(grid->CanEditCell(1));
+    EXPECT_EQ(dataSet->State(), TDataSetState::dsBrowse);
+}
+
+TEST_F(DBGridTest, EllipsisButtonAndTitleClickRunTheirEvents) {
+    grid->Columns().Clear();
+    TColumn* code = grid->Columns().Add();
+    code->SetFieldName("CODE");
+    code->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+    grid->Columns().Add()->SetFieldName("NAME");
+    grid->SetOnEditButtonClick([this](TObject*) { trace += "Button(" + grid->SelectedField()->FieldName() + ");"; });
+    grid->SetOnTitleClick([this](TColumn* column) { trace += "Title(" + column->FieldName() + ");"; });
+
+    grid->EditButtonClick();
+    grid->SetSelectedIndex(1);
+    grid->EditButtonClick();
+    grid->TitleClick(1);
+    grid->SetOptions({TDBGridOption::dgTitleClick});
+    grid->TitleClick(1);
+    EXPECT_EQ(trace, "Button(CODE);Exit(CODE);Enter(NAME);Title(NAME);");
+
+    dataSet->Close();
+    dataSet->Open();
+    EXPECT_EQ(grid->Columns().Count(), 2);
+}
+
+}  // namespace
