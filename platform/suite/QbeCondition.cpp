@@ -1,0 +1,126 @@
+#include "platform/suite/QbeCondition.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/db/Field.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+enum class ValueKind { Number, Text, Date };
+
+ValueKind kindOf(const TField& field) {
+    const TFieldType type = field.DataType();
+    if (IsTextFieldType(type)) return ValueKind::Text;
+    if (type == TFieldType::ftDate || type == TFieldType::ftDateTime) return ValueKind::Date;
+    return ValueKind::Number;
+}
+
+[[noreturn]] void refuse(const TField& field, const std::string& input) {
+    throw EConvertError("'" + input + "' no es un valor válido para " + field.DisplayLabel());
+}
+
+bool startsText(const std::string& text, const std::string& prefix) {
+    return SameText(text.substr(0, prefix.size()), prefix);
+}
+
+// A value typed in quotes ('O''Brien'), without them and with its quotes single.
+std::string unquoted(const std::string& value) {
+    if (value.size() < 2 || value.front() != '\'' || value.back() != '\'') return value;
+    return StringReplace(value.substr(1, value.size() - 2), "''", "'", ReplaceFlags::All);
+}
+
+std::string numberLiteral(double value) {
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, end);
+}
+
+std::string literal(const TField& field, ValueKind kind, const std::string& operand) {
+    const std::string value = Trim(operand);
+    double number = 0;
+    switch (kind) {
+        case ValueKind::Text: return QuotedStr(unquoted(value));
+        case ValueKind::Date:
+            if (!TryStrToDate(unquoted(value), number)) refuse(field, value);
+            return "'" + DateToStr(number) + "'";
+        case ValueKind::Number:
+            if (!TryStrToFloat(value, number) || !std::isfinite(number)) refuse(field, value);
+            return numberLiteral(number);
+    }
+    refuse(field, value);
+}
+
+// The literal without the quotes the saved-query reader puts back itself.
+std::string inner(const std::string& quoted) {
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+// Where " AND " separates the two bounds of BETWEEN, outside quotes; npos when it does not.
+std::size_t boundsSeparator(const std::string& bounds) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        if (bounds[i] == '\'') quoted = !quoted;
+        else if (!quoted && startsText(bounds.substr(i), " AND ")) return i;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+QbeCondition ParseQbeCondition(const TField& field, const std::string& name, const std::string& input) {
+    std::string text = Trim(input);
+    QbeCondition condition{name, {}, {}};
+    if (text.empty()) return condition;
+    const ValueKind kind = kindOf(field);
+
+    if (startsText(text, "EXPR")) {
+        condition.sql = text.substr(4);
+        if (kind == ValueKind::Date || Trim(condition.sql).empty()) refuse(field, text);
+        condition.fileValue = text;
+        return condition;
+    }
+    for (const std::string op : {"<=", ">=", "<>", "<", ">"}) {
+        if (!text.starts_with(op)) continue;
+        condition.fileValue = op + literal(field, kind, text.substr(op.size()));
+        condition.sql = name + condition.fileValue;
+        return condition;
+    }
+    if (startsText(text, "BETWEEN ")) {
+        const std::string bounds = text.substr(8);
+        const std::size_t separator = boundsSeparator(bounds);
+        if (separator == std::string::npos) refuse(field, text);
+        condition.fileValue = "BETWEEN " + literal(field, kind, bounds.substr(0, separator)) + " AND " +
+                              literal(field, kind, bounds.substr(separator + 5));
+        condition.sql = name + " " + condition.fileValue;
+        return condition;
+    }
+    if (text.starts_with("=")) text = Trim(text.substr(1));
+    const std::string value = literal(field, kind, text);
+    const bool pattern = kind == ValueKind::Text && text.find('%') != std::string::npos;
+    condition.sql = name + (pattern ? " like " : "=") + value;
+    condition.fileValue = kind == ValueKind::Number ? value : inner(value);
+    return condition;
+}
+
+std::vector<QbeSort> ParseQbeOrder(const std::string& input, const std::vector<std::string>& fieldNames) {
+    std::vector<QbeSort> sorts;
+    std::stringstream items(input);
+    for (std::string item; std::getline(items, item, ',');) {
+        std::stringstream words(item);
+        std::string name, direction, extra;
+        words >> name >> direction >> extra;
+        if (name.empty()) continue;
+        QbeSort sort;
+        for (const std::string& candidate : fieldNames)
+            if (SameText(candidate, name)) sort.field = candidate;
+        sort.descending = SameText(direction, "DESC");
+        if (sort.field.empty() || !extra.empty() || !(direction.empty() || sort.descending || SameText(direction, "ASC")))
+            throw EConvertError("'" + Trim(item) + "' no es una columna de la consulta");
+        sorts.push_back(sort);
+    }
+    return sorts;
+}
