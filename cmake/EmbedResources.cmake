@@ -47,4 +47,9 @@ function(vorlix_embed_resources target)
     COMMENT "Embedding resources into ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
+  # A custom command's rule belongs to the targets of its own folder; when
+  # the target was made in another folder, a target of this one runs it.
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  add_custom_target(${target}_${folder}_resources DEPENDS ${output})
+  add_dependencies(${target} ${target}_${folder}_resources)
 endfunction()
