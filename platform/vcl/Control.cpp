@@ -236,9 +236,13 @@ void registerGraphics(ClassRegistry& registry) {
         .Property("MinHeight", &TSizeConstraints::SetMinHeight)
         .Property("MinWidth", &TSizeConstraints::SetMinWidth);
     registry.Register<TBitmap>("TBitmap")
-        .Custom("Data", [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
-            static_cast<TBitmap&>(object).LoadFromResourceData(std::string(value.bytes.begin(), value.bytes.end()));
-        });
+        .Custom("Data",
+                [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+                    static_cast<TBitmap&>(object).LoadFromResourceData(
+                        std::string(value.bytes.begin(), value.bytes.end()));
+                })
+        // Our form resources may name an embedded image instead of carrying its bytes.
+        .Property("ResourceName", &TBitmap::LoadFromResourceName);
 }
 
 }  // namespace

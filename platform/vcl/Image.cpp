@@ -20,8 +20,15 @@ int TImageList::Add(const TBitmap& image) {
 
 void RegisterImageClasses(ClassRegistry& registry) {
     registry.Register<TPicture>("TPicture")
-        .Custom("Data", [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
-            static_cast<TPicture&>(object).LoadFromResourceData(std::string(value.bytes.begin(), value.bytes.end()));
+        .Custom("Data",
+                [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+                    static_cast<TPicture&>(object).LoadFromResourceData(
+                        std::string(value.bytes.begin(), value.bytes.end()));
+                })
+        .SubObject("Bitmap", &TPicture::Bitmap)
+        // As for bitmaps, an embedded image named instead of its bytes.
+        .Custom("ResourceName", [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+            static_cast<TPicture&>(object).Bitmap().LoadFromResourceName(value.AsString());
         });
     registry.Register<TImage, TControl>("TImage")
         .SubObject("Picture", &TImage::Picture)

@@ -43,9 +43,10 @@ public:
     void SetOnKeyPress(TKeyPressEvent handler) { onKeyPress_ = std::move(handler); }
     void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
 
-    // Run by the form as the focus moves.
-    void DoEnter();
-    void DoExit();
+    // Run by the form as the focus moves; controls that act on entering or
+    // leaving (data-aware edits) extend them.
+    virtual void DoEnter();
+    virtual void DoExit();
 
     // A key typed while this control has the focus: the form sees it first
     // when its KeyPreview is set, then this control's handler; a key that

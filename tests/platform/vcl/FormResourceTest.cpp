@@ -88,7 +88,7 @@ TEST_F(FormResourceTest, ComponentsAreOwnedByTheFormInResourceOrderWithTheAmendm
     for (int i = 0; i < form->ComponentCount(); ++i) names += form->Components(i)->Name() + " ";
     EXPECT_EQ(names,
               "pnlTop btnSave pnlBody lblName edtName edtCode stbStatus rdgKind mnuMain mniFile mniPrint memNotes "
-              "edtExtra dlgSave ");
+              "edtExtra imgLogo dlgSave ");
     EXPECT_EQ(find<TControl>("btnSave")->Parent(), find<TPanel>("pnlTop"));
     EXPECT_EQ(find<TControl>("edtExtra")->Parent(), find<TPanel>("pnlBody"));
     EXPECT_EQ(find<TControl>("stbStatus")->Parent(), form.get());
@@ -102,6 +102,9 @@ TEST_F(FormResourceTest, TheDerivedResourceAmendsTheBasesProperties) {
     EXPECT_EQ(find<TPanel>("pnlTop")->Height(), 50);
     EXPECT_EQ(find<TSpeedButton>("btnSave")->Hint(), "Guardar cambios");
     EXPECT_EQ(find<TSaveDialog>("dlgSave")->DefaultExt(), "txt");
+    auto* logo = find<TImage>("imgLogo");
+    EXPECT_TRUE(logo->Stretch());
+    EXPECT_EQ(logo->Picture().Width(), 2) << "an image named by its resource";
 }
 
 TEST_F(FormResourceTest, PropertiesOfEveryKindAreRead) {

@@ -15,6 +15,10 @@ inherited frmDerived: TfrmDerived
       TabOrder = 2
     end
   end
+  object imgLogo: TImage
+    Picture.ResourceName = 'TINY'
+    Stretch = True
+  end
   object dlgSave: TSaveDialog
     DefaultExt = 'txt'
     Filter = 'Texto|*.txt'
