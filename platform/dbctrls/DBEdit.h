@@ -27,8 +27,8 @@ public:
     // Writes the pending text into the field (raises when it is refused).
     void UpdateRecord() { link_.UpdateRecord(); }
 
-    void DoEnter();
-    void DoExit();
+    void DoEnter() override;
+    void DoExit() override;
 
 protected:
     void KeyPressed(char32_t key) override;

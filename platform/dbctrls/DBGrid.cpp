@@ -207,16 +207,24 @@ void TDBGrid::escape() {
     else if (link_.Editing()) DataSet()->Cancel();
 }
 
+int TDBGrid::nextVisibleColumn(int after) const {
+    for (int index = after + 1; index < columns_.Count(); ++index)
+        if (columns_.Items(index)->Visible()) return index;
+    return -1;
+}
+
 void TDBGrid::moveToNextCell() {
     CommitEditor();
-    if (selectedIndex_ + 1 < columns_.Count()) {
-        SetSelectedIndex(selectedIndex_ + 1);
+    const int next = nextVisibleColumn(selectedIndex_);
+    if (next >= 0) {
+        SetSelectedIndex(next);
         return;
     }
-    if (!link_.Active() || columns_.Count() == 0) return;
+    const int first = nextVisibleColumn(-1);
+    if (!link_.Active() || first < 0) return;
     TDataSet& dataSet = *DataSet();
     dataSet.Next();
-    if (!dataSet.Eof()) SetSelectedIndex(0);
+    if (!dataSet.Eof()) SetSelectedIndex(first);
 }
 
 void TDBGrid::KeyPressed(char32_t key) {

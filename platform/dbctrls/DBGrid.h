@@ -35,8 +35,9 @@ using TDBGridClickEvent = std::function<void(TColumn* column)>;
 // posted. A refused text raises and stays in the editor. Esc drops the
 // editor's changes, or, with none, cancels the row's edit.
 //
-// Tab moves to the next column when dgTabs is set (and to the first column
-// of the next row after the last one); otherwise it moves the focus on.
+// Tab moves to the next visible column when dgTabs is set (and to the
+// first one of the next row after the last one); otherwise it moves the
+// focus on.
 // Selecting a column runs OnColExit for the column left, then OnColEnter.
 class TDBGrid : public TWinControl {
 public:
@@ -104,7 +105,7 @@ public:
     void SetOnEditButtonClick(TNotifyEvent handler) { onEditButtonClick_ = std::move(handler); }
     void SetOnTitleClick(TDBGridClickEvent handler) { onTitleClick_ = std::move(handler); }
 
-    void DoExit();
+    void DoExit() override;
     void Loaded() override;
     // Used by the columns: their layout or settings changed.
     void LayoutChanged() { Changed("Columns"); }
@@ -120,6 +121,8 @@ private:
     void typeIntoEditor(char32_t key);
     void escape();
     void moveToNextCell();
+    // The first visible column after that index; -1 when there is none.
+    int nextVisibleColumn(int after) const;
     void keepCurrentRowShown();
     int storedRowOf(int row) const;
 

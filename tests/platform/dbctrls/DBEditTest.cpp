@@ -20,6 +20,25 @@ protected:
     TDBEdit* edit = Place<TDBEdit>();
 };
 
+TEST_F(DBEditTest, TypingEditsThePendingTextAndLeavingWritesItThroughText) {
+    edit->SetDataField("SALARY");
+    Field("SALARY")->SetDisplayFormat("#,##0.00");
+    dataSet->First();
+    EXPECT_EQ(edit->Text(), "100.00");
+
+    UserFocus(*edit);
+    EXPECT_EQ(edit->Text(), "100");
+    edit->SelectAll();
+    UserType(*edit, "1250.5");
+    EXPECT_EQ(dataSet->State(), TDataSetState::dsEdit);
+    EXPECT_DOUBLE_EQ(Field("SALARY")->AsFloat(), 100);
+
+    UserFocus(*other);
+    EXPECT_DOUBLE_EQ(Field("SALARY")->AsFloat(), 1250.5);
+    EXPECT_EQ(edit->Text(), "1,250.50");
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DBEditTest, PostWritesThePendingTextOfTheFocusedEdit) {
     edit->SetDataField("NAME");
     UserFocus(*edit);
@@ -29,6 +48,28 @@ TEST_F(DBEditTest, PostWritesThePendingTextOfTheFocusedEdit) {
     ASSERT_EQ(dataSet->received.size(), 1u);
     EXPECT_EQ(Field("NAME")->AsString(), "Berta     ");
     EXPECT_FALSE(edit->Modified());
+}
+
+TEST_F(DBEditTest, RefusedValueKeepsTheTypedTextAndTheFocusUntilEscape) {
+    edit->SetDataField("NAME");
+    Field("NAME")->SetOnValidate([](TField* field) {
+        if (field->AsString().rfind("X", 0) == 0) throw EDatabaseError("No names with X");
+    });
+    UserFocus(*edit);
+    edit->SelectAll();
+    UserType(*edit, "Xavier");
+
+    UserFocus(*other);
+    EXPECT_EQ(errors, std::vector<std::string>{"No names with X"});
+    EXPECT_EQ(form->ActiveControl(), edit);
+    EXPECT_EQ(edit->Text(), "Xavier");
+    EXPECT_EQ(Field("NAME")->AsString(), "Ana       ");
+
+    UserType(*edit, "\x1b");
+    EXPECT_EQ(edit->Text(), "Ana       ");
+    UserFocus(*other);
+    EXPECT_EQ(form->ActiveControl(), other);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 // Each case makes the field unwritable in one way; typing then changes

@@ -71,10 +71,11 @@ TEST_F(DBGridTest, CellEditRunsTheFieldsValidationWhenLeavingTheColumn) {
     EXPECT_EQ(grid->SelectedIndex(), 2);
 }
 
-TEST_F(DBGridTest, TabMovesBetweenColumnsOnlyWithTheTabsOption) {
+TEST_F(DBGridTest, TabMovesBetweenVisibleColumnsOnlyWithTheTabsOption) {
+    grid->Columns().Items(1)->SetVisible(false);
     UserFocus(*grid);
-    UserType(*grid, "\t\t\t");
-    EXPECT_EQ(trace, "Exit(CODE);Enter(NAME);Exit(NAME);Enter(SALARY);Exit(SALARY);Enter(CODE);");
+    UserType(*grid, "\t\t");
+    EXPECT_EQ(trace, "Exit(CODE);Enter(SALARY);Exit(SALARY);Enter(CODE);");
     EXPECT_EQ(dataSet->RecNo(), 2);
     EXPECT_EQ(form->ActiveControl(), grid);
 
@@ -83,6 +84,21 @@ TEST_F(DBGridTest, TabMovesBetweenColumnsOnlyWithTheTabsOption) {
     grid->SetOptions(options);
     UserType(*grid, "\t");
     EXPECT_EQ(form->ActiveControl(), next);
+}
+
+TEST_F(DBGridTest, LeavingTheGridWritesTheEditorAndDropsAnUntouchedInsert) {
+    grid->SetSelectedIndex(1);
+    UserFocus(*grid);
+    UserType(*grid, "Vera");
+    UserFocus(*next);
+    EXPECT_EQ(Field("NAME")->AsString(), "Vera      ");
+    dataSet->Post();
+
+    UserFocus(*grid);
+    dataSet->Insert();
+    UserFocus(*next);
+    EXPECT_EQ(dataSet->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(grid->RowCount(), 3);
 }
 
 TEST_F(DBGridTest, ReadOnlyColumnsAndFieldsTakeNoTyping) {
