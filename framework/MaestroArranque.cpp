@@ -271,7 +271,9 @@ void TfrmMaestroSinEmpresa::AbrirConsultaInicial() {
     if (cliente) gStSqlBase = cliente->CommandText();
     const bool conWhere = DBQbe1->Tag() != 0;
     if (gBoFiltroCampo) {
-        if (cliente) cliente->SetCommandText(cliente->CommandText() + (conWhere ? " AND 1 = 1" : " WHERE 1 = 1") + gStFiltro);
+        // The filter begins with its AND; a blank keeps "1 = 1" and "AND" two words for the server.
+        const std::string sufijo = conWhere ? " AND 1 = 1 " : " WHERE 1 = 1 ";
+        if (cliente) cliente->SetCommandText(cliente->CommandText() + sufijo + gStFiltro);
         maestro->Open();
         gBoFiltroCampo = false;
     } else {

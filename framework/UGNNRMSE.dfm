@@ -679,7 +679,7 @@ object frmMaestroSinEmpresa: TfrmMaestroSinEmpresa
     Left = 104
     Top = 104
   end
-  object CdsTemporal: TClientDataSet
+  object CdsTemporal: SClientDataSet
     Aggregates = <>
     Params = <>
     ProviderName = 'DtsPTemporal'
@@ -703,7 +703,7 @@ object frmMaestroSinEmpresa: TfrmMaestroSinEmpresa
     Left = 224
     Top = 104
   end
-  object CdsGnUempr: TClientDataSet
+  object CdsGnUempr: SClientDataSet
     Aggregates = <>
     CommandText = 'select * from gn_uempr where cod_usua = :P_COD_USUA'
     Params = <
@@ -717,7 +717,7 @@ object frmMaestroSinEmpresa: TfrmMaestroSinEmpresa
     Left = 264
     Top = 104
   end
-  object CdsGnEmpre: TClientDataSet
+  object CdsGnEmpre: SClientDataSet
     Aggregates = <>
     Params = <
       item
