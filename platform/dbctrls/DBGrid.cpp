@@ -12,23 +12,6 @@ namespace {
 
 constexpr char32_t kEscape = 0x1B;
 
-const EnumNames<TDBGridOption> kOptionNames{
-    {"dgEditing", TDBGridOption::dgEditing},
-    {"dgAlwaysShowEditor", TDBGridOption::dgAlwaysShowEditor},
-    {"dgTitles", TDBGridOption::dgTitles},
-    {"dgIndicator", TDBGridOption::dgIndicator},
-    {"dgColumnResize", TDBGridOption::dgColumnResize},
-    {"dgColLines", TDBGridOption::dgColLines},
-    {"dgRowLines", TDBGridOption::dgRowLines},
-    {"dgTabs", TDBGridOption::dgTabs},
-    {"dgRowSelect", TDBGridOption::dgRowSelect},
-    {"dgAlwaysShowSelection", TDBGridOption::dgAlwaysShowSelection},
-    {"dgConfirmDelete", TDBGridOption::dgConfirmDelete},
-    {"dgCancelOnExit", TDBGridOption::dgCancelOnExit},
-    {"dgMultiSelect", TDBGridOption::dgMultiSelect},
-    {"dgTitleClick", TDBGridOption::dgTitleClick},
-    {"dgTitleHotTrack", TDBGridOption::dgTitleHotTrack}};
-
 // Removes the last code point of a UTF-8 text.
 void DropLastCodePoint(std::string& text) {
     text = LeftCodePoints(text, CodePointLength(text) - 1);
@@ -254,6 +237,23 @@ void TDBGrid::TitleClick(int column) {
 }
 
 void RegisterDBGridClasses(ClassRegistry& registry) {
+    // Built here: registration runs before main, when other sources' tables may not exist yet.
+    const EnumNames<TDBGridOption> optionNames{
+        {"dgEditing", TDBGridOption::dgEditing},
+        {"dgAlwaysShowEditor", TDBGridOption::dgAlwaysShowEditor},
+        {"dgTitles", TDBGridOption::dgTitles},
+        {"dgIndicator", TDBGridOption::dgIndicator},
+        {"dgColumnResize", TDBGridOption::dgColumnResize},
+        {"dgColLines", TDBGridOption::dgColLines},
+        {"dgRowLines", TDBGridOption::dgRowLines},
+        {"dgTabs", TDBGridOption::dgTabs},
+        {"dgRowSelect", TDBGridOption::dgRowSelect},
+        {"dgAlwaysShowSelection", TDBGridOption::dgAlwaysShowSelection},
+        {"dgConfirmDelete", TDBGridOption::dgConfirmDelete},
+        {"dgCancelOnExit", TDBGridOption::dgCancelOnExit},
+        {"dgMultiSelect", TDBGridOption::dgMultiSelect},
+        {"dgTitleClick", TDBGridOption::dgTitleClick},
+        {"dgTitleHotTrack", TDBGridOption::dgTitleHotTrack}};
     registry.Register<TColumnTitle>("TColumnTitle").Property("Caption", &TColumnTitle::SetCaption);
     ClassInfo& column = registry.Register<TColumn>("TColumn");
     column.Property("FieldName", &TColumn::SetFieldName)
@@ -277,6 +277,6 @@ void RegisterDBGridClasses(ClassRegistry& registry) {
         .Event("OnColExit", &TDBGrid::SetOnColExit)
         .Event("OnEditButtonClick", &TDBGrid::SetOnEditButtonClick)
         .Event("OnTitleClick", &TDBGrid::SetOnTitleClick);
-    SetProperty(grid, "Options", &TDBGrid::SetOptions, kOptionNames);
+    SetProperty(grid, "Options", &TDBGrid::SetOptions, optionNames);
     CollectionProperty(grid, "Columns", &TDBGrid::Columns);
 }

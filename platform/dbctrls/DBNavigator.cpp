@@ -5,16 +5,6 @@
 #include "platform/vcl/ClassRegistration.h"
 #include "platform/vcl/Dialogs.h"
 
-namespace {
-
-const EnumNames<TNavigateBtn> kButtonNames{
-    {"nbFirst", TNavigateBtn::nbFirst},   {"nbPrior", TNavigateBtn::nbPrior},   {"nbNext", TNavigateBtn::nbNext},
-    {"nbLast", TNavigateBtn::nbLast},     {"nbInsert", TNavigateBtn::nbInsert}, {"nbDelete", TNavigateBtn::nbDelete},
-    {"nbEdit", TNavigateBtn::nbEdit},     {"nbPost", TNavigateBtn::nbPost},     {"nbCancel", TNavigateBtn::nbCancel},
-    {"nbRefresh", TNavigateBtn::nbRefresh}};
-
-}  // namespace
-
 TDBNavigator::TDBNavigator(TComponent* owner)
     : TWinControl(owner),
       link_(TDataControlLink::Handlers{
@@ -24,7 +14,8 @@ TDBNavigator::TDBNavigator(TComponent* owner)
           .editingChanged = [this] { buttonsChanged(); },
           .updateData = nullptr,
       }) {
-    for (const auto& [name, button] : kButtonNames) visibleButtons_.insert(button);
+    for (int button = 0; button <= static_cast<int>(TNavigateBtn::nbRefresh); ++button)
+        visibleButtons_.insert(static_cast<TNavigateBtn>(button));
     SetBounds(0, 0, 241, 25);
 }
 
@@ -94,10 +85,16 @@ void TDBNavigator::RefreshDataSet(TDataSet& dataSet) {
 }
 
 void RegisterDBNavigatorClasses(ClassRegistry& registry) {
+    // Built here: registration runs before main, when other sources' tables may not exist yet.
+    const EnumNames<TNavigateBtn> buttonNames{
+        {"nbFirst", TNavigateBtn::nbFirst},   {"nbPrior", TNavigateBtn::nbPrior},   {"nbNext", TNavigateBtn::nbNext},
+        {"nbLast", TNavigateBtn::nbLast},     {"nbInsert", TNavigateBtn::nbInsert}, {"nbDelete", TNavigateBtn::nbDelete},
+        {"nbEdit", TNavigateBtn::nbEdit},     {"nbPost", TNavigateBtn::nbPost},     {"nbCancel", TNavigateBtn::nbCancel},
+        {"nbRefresh", TNavigateBtn::nbRefresh}};
     ClassInfo& navigator = registry.Register<TDBNavigator, TWinControl>("TDBNavigator");
     navigator.Reference("DataSource", &TDBNavigator::SetDataSource)
         .Property("Flat", &TDBNavigator::SetFlat)
         .Property("ConfirmDelete", &TDBNavigator::SetConfirmDelete);
-    SetProperty(navigator, "VisibleButtons", &TDBNavigator::SetVisibleButtons, kButtonNames);
+    SetProperty(navigator, "VisibleButtons", &TDBNavigator::SetVisibleButtons, buttonNames);
     StringsProperty(navigator, "Hints", &TDBNavigator::Hints);
 }
