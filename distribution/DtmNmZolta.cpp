@@ -1,8 +1,10 @@
 #include "distribution/DtmNmZolta.h"
 
+#include "distribution/FrmNmZolta.h"
 #include "distribution/PublishedComponents.h"
 #include "framework/SessionState.h"
 #include "platform/db/FieldKinds.h"
+#include "platform/dbctrls/DBEdit.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/suite/SClientDataSet.h"
@@ -231,4 +233,5 @@ double TDtmNmZolta::ServerTime() {
 
 void TDtmNmZolta::FocusEmployeeEdit() {
     if (employeeEditFocus_) employeeEditFocus_->FocusEmployeeEdit();
+    else if (FrmNmZolta) FrmNmZolta->DBEdtCodEmpl->SetFocus();
 }

@@ -57,7 +57,7 @@ public:
     double FecFina() const { return gDtFecFina; }
     void SetFecFina(double value) { gDtFecFina = value; }
 
-    // Null: the screen's employee edit.
+    // Null (the default): the screen's employee edit, when the screen exists.
     void SetEmployeeEditFocus(TEmployeeEditFocus* target) { employeeEditFocus_ = target; }
 
     // Published components.

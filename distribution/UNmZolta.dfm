@@ -590,10 +590,6 @@ inherited FrmNmZolta: TFrmNmZolta
   inherited dtsFrm: TDataSource
     OnStateChange = dtsFrmStateChange
   end
-  object BtmExportar: TBatchMove
-    Left = 24
-    Top = 200
-  end
   object VInfoAyuda: TVInfoAyuda
     Left = 64
     Top = 200
@@ -616,10 +612,6 @@ inherited FrmNmZolta: TFrmNmZolta
     Company = 0
     SAuditFields = False
     Left = 144
-    Top = 200
-  end
-  object TblExportar: TTable
-    Left = 184
     Top = 200
   end
   object MMnFrm1: TMainMenu

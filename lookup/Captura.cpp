@@ -1,0 +1,273 @@
+#include "lookup/Captura.h"
+
+#include <optional>
+
+#include "distribution/PublishedComponents.h"
+#include "platform/db/DataSource.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/suite/SClientDataSet.h"
+#include "platform/suite/TVNavegador.h"
+#include "platform/suite/TVPField.h"
+#include "platform/suite/TVXDBQbe.h"
+#include "platform/suite/TVorlixDBgrid.h"
+#include "platform/suite/TVxCmbCodigo.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/Panels.h"
+
+TCaptura* Captura = nullptr;
+bool gBoDobleClic = false;
+TStringList* gTitulos = nullptr;
+TVPField* gVPField = nullptr;
+std::string gStBusqueda;
+
+namespace {
+
+// The Tag a destination field shows to its validation while the list writes it.
+constexpr std::intptr_t kMarcaEscritura = 1000;
+
+bool HasRows(const TDataSet& dataSet) {
+    return dataSet.Active() && !dataSet.IsEmpty();
+}
+
+bool HasWhere(const TStringList& sql) {
+    for (const std::string& line : sql)
+        if (Pos("WHERE", UpperCase(line)) > 0) return true;
+    return false;
+}
+
+// The text as a value of the field's type; nothing when it is none.
+std::optional<Variant> AsValueOf(const TField& field, const std::string& text) {
+    try {
+        return field.Convert(Variant(text));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    } catch (const EVariantError&) {
+        return std::nullopt;
+    }
+}
+
+std::string LineNumber(int index) {
+    return std::to_string(index + 1);
+}
+
+}  // namespace
+
+TCaptura::TCaptura(TComponent* owner) : TForm(owner) {
+    ReadResources({"DLLUFORM.dfm"});
+}
+
+void TCaptura::PublishMethods(MethodTable& table) {
+    TForm::PublishMethods(table);
+    table.Add("BitBtnAceptarClick", this, &TCaptura::BitBtnAceptarClick);
+    table.Add("Datos1DataChange", this, &TCaptura::Datos1DataChange);
+    table.Add("CdsTmpAfterOpen", this, &TCaptura::CdsTmpAfterOpen);
+    table.Add("FormShow", this, &TCaptura::FormShow);
+    table.Add("CmbCamposClick", this, &TCaptura::CmbCamposClick);
+    table.Add("edtBusquedaKeyPress", this, &TCaptura::edtBusquedaKeyPress);
+    table.Add("edtBusquedaChange", this, &TCaptura::edtBusquedaChange);
+    table.Add("SpeedButton1Click", this, &TCaptura::SpeedButton1Click);
+    table.Add("DBGrid1DblClick", this, &TCaptura::DBGrid1DblClick);
+}
+
+void TCaptura::Loaded() {
+    TForm::Loaded();
+    FIND_PUBLISHED(Panel2);
+    FIND_PUBLISHED(BitBtnAceptar);
+    FIND_PUBLISHED(BitBtn2);
+    FIND_PUBLISHED(VXDBQbe1);
+    FIND_PUBLISHED(BitBtn3);
+    FIND_PUBLISHED(sistemas);
+    FIND_PUBLISHED(LblVersion);
+    FIND_PUBLISHED(Datos1);
+    FIND_PUBLISHED(CmbCampos);
+    FIND_PUBLISHED(Label3);
+    FIND_PUBLISHED(edtBusqueda);
+    FIND_PUBLISHED(Label4);
+    FIND_PUBLISHED(edtValor);
+    FIND_PUBLISHED(Label5);
+    FIND_PUBLISHED(SpeedButton1);
+    FIND_PUBLISHED(CdsTmp);
+    FIND_PUBLISHED(VNavegador1);
+    FIND_PUBLISHED(DBGrid1);
+}
+
+bool AbrirCaptura(TVPField* Field) {
+    Captura->FBoAbrir = Field->Tag() == 0;
+    gVPField = Field;
+    return MostrarCaptura(Field->Servidor(), Field->DataSet(), Field->SQL(), Field->Variables(), Field->Destino(),
+                          Field->Valores(), Field->Titulos(), Field->Titulo());
+}
+
+bool MostrarCaptura(TDCOMConnection* Servidor, TDataSet* DataSet, const TStringList& SQL,
+                    const TStringList& Variables, const TStringList& Destino, TStringList& Valores,
+                    TStringList& Titulos, const std::string& Titulo) {
+    TCaptura& captura = *Captura;
+    gBoDobleClic = false;
+    captura.FVariables.Clear();
+    captura.FValores.Clear();
+    captura.FDestino.Clear();
+    for (const std::string& line : Variables) captura.FVariables.Add(line);
+    for (const std::string& line : Destino) captura.FDestino.Add(line);
+    captura.FDataSet = DataSet;
+    captura.SetCaption(Titulo);
+
+    SClientDataSet& consulta = *captura.CdsTmp;
+    consulta.SetRemoteServer(Servidor);
+    consulta.SetCommandText("");
+    std::string statement;
+    for (const std::string& line : SQL) statement += line + "\r\n";
+    consulta.SetCommandText(statement);
+    TVXDBQbe& qbe = *captura.VXDBQbe1;
+    qbe.SetDataset(&consulta);
+    gTitulos = &Titulos;
+    qbe.SetTag(HasWhere(SQL) ? 1 : 0);
+    // The list's fields exist only once its statement has run.
+    qbe.SetCamposDinamicos(true);
+    qbe.Inicializar(false);
+    // No rows, but the fields and their titles for the first showing.
+    qbe.Vquery(qbe.Tag() == 1 ? " AND 1=0" : " WHERE 1=0");
+    captura.DBGrid1->SetEnabled(true);
+
+    const bool accepted = captura.ShowModal() == mrOk || gBoDobleClic;
+    if (captura.FValores.Count() > 0) {
+        Valores.Clear();
+        for (const std::string& text : captura.FValores) Valores.Add(text);
+    }
+    consulta.Close();
+    return accepted;
+}
+
+void TCaptura::FormShow(TObject*) {
+    VXDBQbe1->SetFlat(false);
+    int year = 0, month = 0, day = 0;
+    DecodeDate(Date(), year, month, day);
+    LblVersion->SetCaption("Versión " + std::to_string(year % 100) + ".0 " + std::to_string(year));
+    if (FBoAbrir) VXDBQbe1->Vquery("");
+    else VXDBQbe1->Click();
+
+    CmbCampos->Codigos().Clear();
+    CmbCampos->Items().Clear();
+    for (int i = 0; i < CdsTmp->FieldCount(); ++i) {
+        const std::string& name = CdsTmp->Fields(i)->FieldName();
+        CmbCampos->Codigos().Add(name);
+        const bool titled = gTitulos && i < gTitulos->Count();
+        CmbCampos->Items().Add(titled ? gTitulos->Strings(i) : name);
+    }
+    if (CmbCampos->Items().Count() > 0) CmbCampos->SetItemIndex(0);
+    edtBusqueda->SetText("");
+    edtValor->SetText("");
+}
+
+void TCaptura::CdsTmpAfterOpen(TDataSet*) {
+    if (!gTitulos || gTitulos->Count() == 0) return;
+    if (gTitulos->Count() != CdsTmp->FieldCount()) {
+        ShowMessage("[Error en TITULOS][Falta definicion de titulos]");
+        return;
+    }
+    for (int i = 0; i < CdsTmp->FieldCount(); ++i) CdsTmp->Fields(i)->SetDisplayLabel(gTitulos->Strings(i));
+}
+
+void TCaptura::Datos1DataChange(TObject*, TField*) {
+    BitBtnAceptar->SetEnabled(HasRows(*CdsTmp));
+}
+
+void TCaptura::CmbCamposClick(TObject*) {
+    edtBusqueda->SetText("");
+    edtValor->SetText("");
+}
+
+void TCaptura::edtBusquedaKeyPress(TObject*, char32_t&) {
+    gStBusqueda = edtBusqueda->Text();
+}
+
+void TCaptura::edtBusquedaChange(TObject*) {
+    const std::string text = edtBusqueda->Text();
+    if (text.empty()) return;
+    const std::string column = CmbCampos->Codigo();
+    const std::optional<Variant> value = AsValueOf(*CdsTmp->FieldByName(column), text);
+    if (!value) {
+        // A key that makes the text no value of the column is undone silently.
+        edtBusqueda->SetText(gStBusqueda);
+        edtValor->SetText("");
+        return;
+    }
+    CdsTmp->Locate(column, *value, {TLocateOption::loCaseInsensitive, TLocateOption::loPartialKey});
+}
+
+void TCaptura::SpeedButton1Click(TObject*) {
+    gStBusqueda = edtBusqueda->Text();
+    edtBusqueda->SetText(edtValor->Text());
+}
+
+void TCaptura::BitBtnAceptarClick(TObject*) {
+    for (int i = 0; i < FVariables.Count(); ++i) {
+        const std::string variable = UpperCase(Trim(FVariables[i]));
+        FVariables[i] = variable;
+        if (variable.empty()) {
+            ShowMessage("[Error en VARIABLES][Linea (" + LineNumber(i) + ") vacia ]");
+            return;
+        }
+        if (FDataSet && !CampoDeConsulta(variable)) {
+            ShowMessage("[Error en VARIABLES][no existe variable <" + variable + "> en Query ]");
+            return;
+        }
+        const std::string texto = CdsTmp->FieldByName(variable)->AsString();
+        FValores.Add(texto);
+        if (!FDataSet) continue;
+
+        const std::string destino = UpperCase(Trim(FDestino[i]));
+        FDestino[i] = destino;
+        if (destino.empty()) {
+            ShowMessage("[Error en DESTINO][Linea (" + LineNumber(i) + ") vacia ]");
+            return;
+        }
+        if (!IsEditState(FDataSet->State())) continue;
+        AsignarValorLookUp();
+        EscribirDestino(*FDataSet->FieldByName(destino), texto);
+    }
+}
+
+TField* TCaptura::CampoDeConsulta(const std::string& name) const {
+    for (int i = 0; i < CdsTmp->FieldCount(); ++i)
+        if (UpperCase(Trim(CdsTmp->Fields(i)->FieldName())) == name) return CdsTmp->Fields(i);
+    return nullptr;
+}
+
+void TCaptura::AsignarValorLookUp() {
+    const std::string& lookUpField = gVPField->LookUpField();
+    if (lookUpField.empty()) {
+        gVPField->SetValorLookUp("");
+        return;
+    }
+    if (TField* field = CdsTmp->FindField(Trim(lookUpField))) {
+        gVPField->SetValorLookUp(field->AsString());
+        return;
+    }
+    MessageDlg(" Error de parametrización de componente [" + gVPField->Name() + "] campo LookUpField [" +
+                   lookUpField + "] no encontrado en query de consulta ",
+               TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, 0);
+}
+
+void TCaptura::EscribirDestino(TField& destino, const std::string& texto) {
+    const std::intptr_t tag = destino.Tag();
+    destino.SetTag(tag + kMarcaEscritura);
+    try {
+        destino.SetAsString(texto);
+    } catch (...) {
+        destino.SetTag(tag);
+        throw;
+    }
+    destino.SetTag(tag);
+}
+
+void TCaptura::DBGrid1DblClick(TObject*) {
+    if (!HasRows(*CdsTmp)) return;
+    BitBtnAceptarClick(this);
+    Close();
+    gBoDobleClic = true;
+}
