@@ -3,6 +3,7 @@
 #include "platform/rtl/ClassRegistry.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/suite/FreeingPtr.h"
 #include "platform/suite/TVNotasDialog.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr const char* kNotesProvider = "DtsPTemporal";
+constexpr const char* kNoteColumns = "SELECT FOR_NOTA, LLA_NOTA, USU_NOTA, FEC_NOTA, TEX_NOTA FROM GN_NOTAS";
 constexpr const char* kNotesStatement =
     "SELECT NUM_NOTA, USU_NOTA, FEC_NOTA, TEX_NOTA FROM GN_NOTAS "
     "WHERE FOR_NOTA = :FORMA AND LLA_NOTA = :LLAVE ORDER BY NUM_NOTA";
@@ -35,6 +37,20 @@ std::vector<TNota> TVNotas::Notas() const {
     return notas;
 }
 
+void TVNotas::AgregarNota(const std::string& texto) {
+    std::string key;
+    if (!Servidor() || !recordKey(key)) throw Exception("No hay un registro al que agregar la nota");
+    RowChange note{UpdateKind::Insert,
+                   {{"FOR_NOTA", TFieldType::ftString, 30},
+                    {"LLA_NOTA", TFieldType::ftString, 200},
+                    {"USU_NOTA", TFieldType::ftString, 8},
+                    {"FEC_NOTA", TFieldType::ftDateTime},
+                    {"TEX_NOTA", TFieldType::ftMemo}},
+                   {},
+                   {forma_, key, usuario_, Variant::FromDate(Now()), texto}};
+    Servidor()->GetAppServer().Apply(kNotesProvider, kNoteColumns, note);
+}
+
 bool TVNotas::recordKey(std::string& key) const {
     key.clear();
     if (!DataSet() || campo_.empty()) return true;
@@ -44,7 +60,7 @@ bool TVNotas::recordKey(std::string& key) const {
 }
 
 void TVNotas::Click() {
-    FreeingPtr<TVNotasDialog> dialog(new TVNotasDialog(nullptr, tituloForma_, Notas()));
+    FreeingPtr<TVNotasDialog> dialog(new TVNotasDialog(nullptr, *this));
     dialog->ShowModal();
     TSpeedButton::Click();
 }

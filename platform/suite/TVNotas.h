@@ -20,7 +20,7 @@ struct TNota {
 // the record's key is the text of field `Campo` in the current row of
 // `DataSet`; without a dataset or field the notes are those of the form as
 // a whole. A click shows the record's notes in a modal dialog captioned
-// `TituloForma`, then runs OnClick.
+// `TituloForma`, where the user may add one, then runs OnClick.
 class TVNotas : public TSpeedButton {
 public:
     explicit TVNotas(TComponent* owner);
@@ -47,6 +47,9 @@ public:
     // The current record's notes in the order they were written; empty in
     // the cases ExistenNotas answers false.
     std::vector<TNota> Notas() const;
+    // Adds a note to the current record, written by `Usuario` now. Raises
+    // Exception when there is no record or connection to keep it for.
+    void AgregarNota(const std::string& texto);
 
     void Click() override;
 

@@ -1,12 +1,19 @@
 #include "platform/suite/TVNotasDialog.h"
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/suite/TVNotas.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Edit.h"
 
-TVNotasDialog::TVNotasDialog(TComponent* owner, const std::string& caption, const std::vector<TNota>& notas)
-    : TForm(owner), memNotas_(new TMemo(this)), btnCerrar_(new TButton(this)) {
-    SetCaption(caption);
+TVNotasDialog::TVNotasDialog(TComponent* owner, TVNotas& notas)
+    : TForm(owner),
+      notas_(notas),
+      memNotas_(new TMemo(this)),
+      edtNueva_(new TEdit(this)),
+      btnAgregar_(addButton("BtnAgregar", "&Agregar", 256)),
+      btnCerrar_(addButton("BtnCerrar", "&Cerrar", 337)) {
+    SetCaption(notas.TituloForma());
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
     SetClientWidth(420);
@@ -14,17 +21,38 @@ TVNotasDialog::TVNotasDialog(TComponent* owner, const std::string& caption, cons
 
     memNotas_->SetName("MemNotas");
     memNotas_->SetParent(this);
-    memNotas_->SetBounds(8, 8, 404, 208);
+    memNotas_->SetBounds(8, 8, 404, 178);
     memNotas_->SetReadOnly(true);
-    for (const TNota& nota : notas)
-        memNotas_->Lines().Add(DateTimeToStr(nota.fecha) + " " + nota.usuario + ": " + nota.texto);
-    if (notas.empty()) memNotas_->Lines().Add("Sin notas");
+    edtNueva_->SetName("EdtNueva");
+    edtNueva_->SetParent(this);
+    edtNueva_->SetBounds(8, 194, 404, 21);
 
-    btnCerrar_->SetName("BtnCerrar");
-    btnCerrar_->SetParent(this);
-    btnCerrar_->SetBounds(172, 224, 75, 25);
-    btnCerrar_->SetCaption("&Cerrar");
+    btnAgregar_->SetOnClick([this](TObject*) { addNote(); });
     btnCerrar_->SetModalResult(mrOk);
-    btnCerrar_->SetDefault(true);
     btnCerrar_->SetCancel(true);
+    listNotes();
+}
+
+TButton* TVNotasDialog::addButton(const std::string& name, const std::string& caption, int left) {
+    auto* button = new TButton(this);
+    button->SetName(name);
+    button->SetParent(this);
+    button->SetBounds(left, 226, 75, 25);
+    button->SetCaption(caption);
+    return button;
+}
+
+void TVNotasDialog::listNotes() {
+    memNotas_->Lines().Clear();
+    for (const TNota& nota : notas_.Notas())
+        memNotas_->Lines().Add(DateTimeToStr(nota.fecha) + " " + nota.usuario + ": " + nota.texto);
+    if (memNotas_->Lines().Count() == 0) memNotas_->Lines().Add("Sin notas");
+}
+
+void TVNotasDialog::addNote() {
+    const std::string text = Trim(edtNueva_->Text());
+    if (text.empty()) return;
+    notas_.AgregarNota(text);
+    edtNueva_->SetText("");
+    listNotes();
 }

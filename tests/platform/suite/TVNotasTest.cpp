@@ -1,10 +1,10 @@
 #include "platform/suite/TVNotas.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "SuiteFixture.h"
 #include "SuiteForm.h"
-#include "platform/rtl/DateUtils.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/TVNotasDialog.h"
 #include "platform/vcl/Edit.h"
@@ -17,7 +17,6 @@ protected:
     void SetUp() override {
         SuiteTest::SetUp();
         ResetDialogs();
-        addNote("FrmNmZolta", "1", "Revisar el contrato");
         companies = new SClientDataSet(root_);
         companies->SetProviderName("DtsPTemporal");
         companies->SetRemoteServer(connection_);
@@ -30,23 +29,12 @@ protected:
         notas->SetForma("FrmNmZolta");
         notas->SetTituloForma("Histórico");
         notas->SetServidor(connection_);
+        notas->SetUsuario("ADMIN");
+        notas->AgregarNota("Revisar el contrato");
     }
     void TearDown() override {
         CheckDialogs();
         SuiteTest::TearDown();
-    }
-
-    void addNote(const std::string& form, const std::string& key, const std::string& text) {
-        RowChange note{UpdateKind::Insert,
-                       {{"FOR_NOTA", TFieldType::ftString, 30},
-                        {"LLA_NOTA", TFieldType::ftString, 200},
-                        {"USU_NOTA", TFieldType::ftString, 8},
-                        {"FEC_NOTA", TFieldType::ftDateTime},
-                        {"TEX_NOTA", TFieldType::ftMemo}},
-                       {},
-                       {form, key, "ADMIN", Variant::FromDate(EncodeDate(2026, 1, 2)), text}};
-        connection_->AppServer().Apply("DtsPTemporal", "SELECT FOR_NOTA, LLA_NOTA, USU_NOTA, FEC_NOTA, TEX_NOTA FROM GN_NOTAS",
-                                       note);
     }
 
     SClientDataSet* companies = nullptr;
@@ -68,21 +56,32 @@ TEST_F(TVNotasTest, ExistenNotasAsksTheServerAboutTheCurrentRecord) {
     EXPECT_FALSE(notas->ExistenNotas());
 }
 
-TEST_F(TVNotasTest, TheClickListsTheRecordsNotesInAModalDialogThenRunsOnClick) {
-    addNote("FrmNmZolta", "1", "Segunda nota");
-    std::string caption, lines, trace;
+TEST_F(TVNotasTest, TheClickListsTheRecordsNotesAndAddsOneThenRunsOnClick) {
+    std::string caption, before, after, trace;
     Headless().AnswerModal([&](TForm& form) {
         auto& dialog = dynamic_cast<TVNotasDialog&>(form);
         caption = dialog.Caption();
-        lines = dialog.MemNotas()->Lines().Text();
+        before = dialog.MemNotas()->Lines().Text();
+        dialog.EdtNueva()->SetText("Segunda nota");
+        dialog.BtnAgregar()->Click();
+        after = dialog.MemNotas()->Lines().Text();
         trace += "dialog ";
         dialog.BtnCerrar()->Click();
     });
     notas->SetOnClick([&](TObject*) { trace += "click"; });
     notas->Click();
     EXPECT_EQ(caption, "Histórico");
-    EXPECT_EQ(lines, "02/01/2026 ADMIN: Revisar el contrato\r\n02/01/2026 ADMIN: Segunda nota\r\n");
+    EXPECT_THAT(before, testing::EndsWith(" ADMIN: Revisar el contrato\r\n"));
+    EXPECT_THAT(after, testing::MatchesRegex(".* ADMIN: Revisar el contrato\r\n.* ADMIN: Segunda nota\r\n"));
     EXPECT_EQ(trace, "dialog click");
+}
+
+TEST_F(TVNotasTest, ANoteNeedsARecordToBelongTo) {
+    companies->Close();
+    EXPECT_THROW(notas->AgregarNota("sin registro"), Exception);
+    notas->SetDataSet(nullptr);
+    notas->AgregarNota("de la forma");
+    EXPECT_TRUE(notas->ExistenNotas()) << "without a dataset the notes are the form's own";
 }
 
 }  // namespace
