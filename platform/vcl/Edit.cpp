@@ -33,7 +33,9 @@ std::string TCustomEdit::withCharCase(const std::string& text) const {
 void TCustomEdit::replaceText(const std::string& text) {
     if (text == EditText()) return;
     SetEditText(text);
-    Fire(onChange_, this);
+    // A derived resource that sets the text must not run a change handler
+    // its base bound before the form exists.
+    if (!Loading()) Fire(onChange_, this);
 }
 
 void TCustomEdit::SetText(const std::string& text) {
