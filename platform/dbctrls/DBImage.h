@@ -8,8 +8,8 @@
 
 // Shows the picture kept in a blob field (the bytes of a BMP or PNG file);
 // it does not change the field. A value that is no picture shows as an
-// empty one. The control takes the focus,
-// so the clipboard copy of a form can find it as its active control.
+// empty one. The control takes the focus, so the clipboard copy of a form
+// can find it as its active control.
 class TDBImage : public TDataFieldControl<TWinControl> {
 public:
     explicit TDBImage(TComponent* owner);
