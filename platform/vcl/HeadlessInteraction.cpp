@@ -142,7 +142,13 @@ bool HeadlessInteraction::answerWith(ShownDialog& dialog, Accept accept) {
     } else if (auto* answer = std::get_if<A>(&answers_.front())) {
         A taken = std::move(*answer);
         answers_.pop_front();
-        accepted = accept(taken);
+        try {
+            accepted = accept(taken);
+        } catch (...) {
+            dialog.note = "the scripted answer raised";
+            shown_.push_back(dialog);
+            throw;
+        }
         if (!accepted) markUnexpected("the answer queued does not fit it");
     } else {
         markUnexpected("the next answer queued is for another kind of dialog");

@@ -128,6 +128,17 @@ TEST_F(VclTest, AnUnexpectedDialogIsRecordedWithItsTextAndAnsweredWithItsCancelL
     EXPECT_EQ(Headless().TakeShown().size(), 1u) << "the save dialog was expected";
 }
 
+TEST_F(VclTest, AnExceptionOfTheScriptedActionLeavesTheModalFormClosedAndIsRecorded) {
+    Owned<TfrmAsk> form(new TfrmAsk(Application()));
+    Headless().AnswerModal([](TForm&) { throw EDatabaseError("refused"); });
+    EXPECT_THROW(form->ShowModal(), EDatabaseError);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(form->Modal());
+    const auto shown = Headless().TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].note, "the scripted answer raised");
+}
+
 TEST_F(VclTest, AModalFormNobodyAnswersIsClosedWithCancel) {
     Owned<TfrmAsk> form(new TfrmAsk(Application()));
     EXPECT_EQ(form->ShowModal(), mrCancel);

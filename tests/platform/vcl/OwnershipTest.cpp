@@ -96,6 +96,40 @@ TEST_F(OwnershipTest, ReleaseFreesTheFormAtTheNextProcessMessages) {
     EXPECT_EQ(Application()->FindComponent("frmReleased"), nullptr);
 }
 
+TEST_F(OwnershipTest, CloseAsksTheCloseQueryThenHidesByDefault) {
+    Owned<TForm> form(new TForm(Application()));
+    bool allow = false;
+    std::string events;
+    form->SetOnCloseQuery([&](TObject*, bool& canClose) {
+        events += "query;";
+        canClose = allow;
+    });
+    form->SetOnClose([&](TObject*, TCloseAction&) { events += "close;"; });
+    form->SetOnHide([&](TObject*) { events += "hide;"; });
+    form->Show();
+    form->Close();
+    EXPECT_TRUE(form->Visible());
+    allow = true;
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(events, "query;query;close;hide;");
+}
+
+TEST_F(OwnershipTest, ControlsBelongToTheNearestFormSoAnEmbeddedFormKeepsItsFocus) {
+    Owned<TForm> host(new TForm(Application()));
+    Owned<TForm> module(new TForm(Application()));
+    auto* edit = new TEdit(module.get());
+    edit->SetParent(module.get());
+    module->SetParent(host.get());
+    module->SetAlign(TAlign::alClient);
+    host->SetBounds(0, 0, 640, 480);
+    host->Show();
+    module->Show();
+    EXPECT_EQ(GetParentForm(edit), module.get());
+    EXPECT_EQ(module->ActiveControl(), edit);
+    EXPECT_EQ(module->Width(), 640);
+}
+
 TEST_F(OwnershipTest, ClosingTheMainFormTerminatesTheApplication) {
     Owned<TForm> form(new TForm(Application()));
     Application()->SetMainForm(form.get());
