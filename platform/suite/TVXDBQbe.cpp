@@ -82,6 +82,7 @@ std::string TVXDBQbe::statementName(const TField& field) const {
 }
 
 void TVXDBQbe::Click() {
+    if (!Enabled()) return;
     clientDataSet();
     std::vector<TVXDBQbeDialog::Column> columns;
     for (TField* field : queryFields()) columns.push_back({field, statementName(*field)});

@@ -22,7 +22,8 @@ class TField;
 //     statement has its own WHERE, which a non-zero Tag says) and the
 //     order. Cancelled, the dataset is left as it was, or reopened on the
 //     base statement when Refrescar is set. OnClick runs after the dialog.
-//     The conditions typed are offered again at the next click.
+//     The conditions typed are offered again at the next click. A disabled
+//     button (no right to query) ignores clicks.
 //
 // The dialog lists the dataset's data fields as Inicializar found them or,
 // with CamposDinamicos, as the dataset has them at each click (for a

@@ -9,9 +9,11 @@
 TVxFecha::TVxFecha(TComponent* owner) : TSpeedButton(owner) {}
 
 void TVxFecha::Click() {
+    if (!Enabled()) return;
     TField* field = boundField();
     double date = offeredDate(field);
-    if (CurrentInteraction().ChooseDate(date)) takeDate(field, date);
+    const bool writable = !field || IsEditState(field->DataSet()->State());
+    if (writable && CurrentInteraction().ChooseDate(date)) takeDate(field, date);
     TSpeedButton::Click();
 }
 
@@ -31,7 +33,7 @@ void TVxFecha::takeDate(TField* field, double date) {
         fecha_ = DateToStr(date);
         return;
     }
-    if (IsEditState(field->DataSet()->State())) field->SetAsDateTime(date);
+    field->SetAsDateTime(date);
 }
 
 void TVxFecha::Notification(TComponent* component, TOperation operation) {

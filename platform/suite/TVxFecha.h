@@ -10,8 +10,9 @@ class TField;
 
 // The date button. Bound to a field (`DataSource` and `DatField`), its click
 // offers the field's date (today when it is empty) and writes the chosen one
-// into the field while the dataset is edited or inserted; unbound, it does
-// the same with its own date text, written in the short date format.
+// into the field; while the dataset is neither edited nor inserted no date
+// is asked. Unbound, it does the same with its own date text, written in
+// the short date format. A disabled button ignores clicks.
 //
 // A press runs OnMouseDown first (MouseDown), then the click: the date
 // choice through the interaction, then OnClick, also when the choice was

@@ -58,7 +58,7 @@ TEST_F(TVXDBQbeTest, VqueryAppendsItsSuffixToTheBaseStatementOnly) {
 
 TEST_F(TVXDBQbeTest, TheClickRunsTheTypedConditionsThenOnClickAndOffersThemAgain) {
     std::string trace;
-    qbe->SetOnClick([&](TObject*) { trace += cds->Active() ? "click on open rows" : "click on closed rows"; });
+    qbe->SetOnClick([&](TObject*) { trace += cds->Active() ? "click on open rows; " : "click on closed rows; "; });
     answerDialog([](TVXDBQbeDialog& dialog) {
         dialog.Condicion("COD_EMPR")->SetText("<=3");
         dialog.EdtOrden()->SetText("cod_empr desc");
@@ -68,7 +68,7 @@ TEST_F(TVXDBQbeTest, TheClickRunsTheTypedConditionsThenOnClickAndOffersThemAgain
     EXPECT_EQ(cds->CommandText(), std::string(kBase) + " WHERE COD_EMPR<=3 ORDER BY COD_EMPR DESC");
     EXPECT_EQ(cds->RecordCount(), 3);
     EXPECT_EQ(cds->FieldByName("COD_EMPR")->AsInteger(), 3);
-    EXPECT_EQ(trace, "click on open rows");
+    EXPECT_EQ(trace, "click on open rows; ");
 
     std::string offered;
     answerDialog([&](TVXDBQbeDialog& dialog) {
@@ -83,6 +83,11 @@ TEST_F(TVXDBQbeTest, TheClickRunsTheTypedConditionsThenOnClickAndOffersThemAgain
     Headless().AnswerCancel();
     qbe->Click();
     EXPECT_EQ(cds->CommandText(), kBase) << "with Refrescar a cancelled dialog shows every row";
+
+    qbe->SetEnabled(false);
+    qbe->Click();
+    EXPECT_EQ(trace, "click on open rows; click on open rows; click on open rows; ")
+        << "every click runs OnClick, also a cancelled one; a disabled button ignores the click";
 }
 
 TEST_F(TVXDBQbeTest, AStatementWithItsOwnWhereGetsTheConditionsWithAnd) {

@@ -48,15 +48,16 @@ protected:
 
 TEST_F(TVxFechaTest, WritesTheChosenDateIntoTheFieldOnlyWhileEditing) {
     auto* button = FindComponentAs<TVxFecha>(*form, "VxFecProc");
-    Headless().AnswerDate(chosen);
     button->Click();
-    EXPECT_EQ(field->DataSet()->RecordCount(), 0) << "a browsing dataset is not written";
+    EXPECT_EQ(Headless().TakeShown().size(), 0u) << "a browsing dataset asks for no date";
 
     field->DataSet()->Append();
     Headless().AnswerDate(chosen);
     button->Click();
     EXPECT_EQ(field->AsDateTime(), chosen);
-    EXPECT_EQ(form->trace, "Click(VxFecProc) Click(VxFecProc) ");
+    button->SetEnabled(false);
+    button->Click();
+    EXPECT_EQ(form->trace, "Click(VxFecProc) Click(VxFecProc) ") << "a disabled button ignores the click";
 }
 
 TEST_F(TVxFechaTest, AnUnboundButtonKeepsTheDateAsTextAndRunsMouseDownBeforeTheChoiceAndClickAfter) {
