@@ -144,9 +144,8 @@ bool MostrarCaptura(TDCOMConnection* Servidor, TDataSet* DataSet, const TStringL
 
 void TCaptura::FormShow(TObject*) {
     VXDBQbe1->SetFlat(false);
-    int year = 0, month = 0, day = 0;
-    DecodeDate(Date(), year, month, day);
-    LblVersion->SetCaption("Versión " + std::to_string(year % 100) + ".0 " + std::to_string(year));
+    const double today = Date();
+    LblVersion->SetCaption("Versión " + FormatDateTime("yy", today) + ".0 " + FormatDateTime("yyyy", today));
     if (FBoAbrir) VXDBQbe1->Vquery("");
     else VXDBQbe1->Click();
 
