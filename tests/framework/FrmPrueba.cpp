@@ -26,6 +26,6 @@ void TFrmPrueba::Loaded() {
 void TFrmPrueba::FormCreate(TObject* Sender) {
     gStNomProg = "VNmZolta";
     dtsFrm->SetDataSet(QryPrueba);
-    DBQbe1->SetDataset(QryPrueba);
+    if (conConsulta) DBQbe1->SetDataset(QryPrueba);
     TfrmMaestroSinEmpresa::FormCreate(Sender);
 }

@@ -17,6 +17,9 @@ public:
 
     using TfrmMaestroSinEmpresa::VerificarUsuarioConexion;
 
+    // Whether the next screens bind their dataset to the query-by-example button.
+    static inline bool conConsulta = true;
+
     SClientDataSet* QryPrueba = nullptr;
     TDBEdit* DBEdtCodEmpo = nullptr;
     TDBEdit* DBEdtNroCont = nullptr;

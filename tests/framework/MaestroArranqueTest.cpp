@@ -1,6 +1,8 @@
 // The start-up of the master form over the demo server: session values,
 // login results and the menu's handover, the connection-user check and the
 // task administrator, and the first opening of the grid.
+#include <functional>
+
 #include "MaestroFixture.h"
 #include "framework/SessionState.h"
 #include "framework/SuiteComponents.h"
@@ -145,6 +147,38 @@ TEST_F(MaestroTest, AProfileWithoutNumberEndsWithAConversionErrorBeforeTheLogin)
     EXPECT_EQ(gStNumPerfil, "");
     EXPECT_EQ(TraspasoLibreria(), "menu") << "no login, no handover check";
     EXPECT_FALSE(forma.QryPrueba->Active());
+}
+
+TEST_F(MaestroTest, FailuresOfTheSessionStageAreShownAsOtherErrors) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* texto;  // the start of the message
+    };
+    const Caso casos[] = {
+        {"no dataset", [] { TFrmPrueba::conConsulta = false; }, "No ha asignado la Consulta al componente QBE."},
+        {"server out of reach", [] { gStProtocolo = "DCOM"; gStServidor = "lejano"; }, ""},
+        {"HANDLE not an integer",
+         [] {
+             TRegistry registro;
+             registro.OpenKey("\\SOFTWARE\\VORLIX\\VNmZolta", true);
+             registro.WriteString("HANDLE", "uno");
+         },
+         ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        SesionInicial();
+        caso.preparar();
+        Headless().AnswerButton(mrOk);
+        TFrmPrueba& forma = Arrancar();
+        const std::vector<ErrorMostrado> errores = ErroresMostrados(Mostrados());
+        ASSERT_EQ(errores.size(), 1u);
+        EXPECT_TRUE(errores[0].texto.starts_with(caso.texto)) << errores[0].texto;
+        EXPECT_EQ(errores[0].tipo, "X");
+        EXPECT_FALSE(forma.QryPrueba->Active());
+        FreeAndNil(forma_);
+    }
 }
 
 TEST_F(MaestroTest, ABlockedUserSeesTheServersMessageAndTheProgramEnds) {

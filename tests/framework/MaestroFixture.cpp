@@ -29,9 +29,14 @@ HMODULE Traspaso() {
 }  // namespace
 
 void MaestroTest::SetUp() {
+    SesionInicial();
+}
+
+void MaestroTest::SesionInicial() {
     Application()->SetOnException(nullptr);
     Application()->SetOnHint(nullptr);
     Headless().Reset();
+    TFrmPrueba::conConsulta = true;
     TRegistry registro;
     registro.DeleteKey("\\SOFTWARE\\VORLIX");
     registro.DeleteKey("CoSymUndoAsq");

@@ -16,6 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A fresh start: ADMIN's session as a load leaves it, no handover, no
+    // registry keys, no handlers, no dialogs.
+    static void SesionInicial();
     // The session texts of a load for that demo user; the filter stays empty.
     static void Sesion(const std::string& usuario, const std::string& clave, const std::string& perfil);
     // Creates the screen; its start-up runs inside, as in the load.
