@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr UINT WM_PROGRAMA_ARRANCADO = WM_USER + 5;  // the task administrator started this program
-constexpr UINT WM_PROGRAMA_ABIERTO = WM_USER + 6;    // a program opened by other means
+// Messages to the host's task administrator, with the screen's window.
+constexpr UINT WM_ARRANCADO_POR_TAREAS = WM_USER + 5;  // it started this program
+constexpr UINT WM_ABIERTO_CON_VINCULO = WM_USER + 6;   // the start-up filter named a field
 constexpr std::uint32_t kAccesoTotal64 = KEY_ALL_ACCESS | KEY_WOW64_64KEY;
 constexpr std::int16_t kPosicionIdTareas = 10;  // the id begins this far after the type letter
 constexpr int kLargoIdTareas = 20;
@@ -218,7 +219,7 @@ bool TfrmMaestroSinEmpresa::VerificarUsuarioConexion(const std::string& mensaje,
     }
     bool continuar = true;
     if (VerificarHandleTareas(gStNomProg)) {
-        SendMessage(gHandleTareas, WM_PROGRAMA_ARRANCADO, Handle(), 0);
+        SendMessage(gHandleTareas, WM_ARRANCADO_POR_TAREAS, Handle(), 0);
     } else if (bloqueado) {
         try {
             Application()->MessageBox("VorliX\r" + mensaje, TituloForma(), MB_OK | MB_ICONERROR);
@@ -230,7 +231,7 @@ bool TfrmMaestroSinEmpresa::VerificarUsuarioConexion(const std::string& mensaje,
     } else if (gBoVinculo) {
         GrabarVinculo(Application()->Title());
         gHandleTareas = FindWindow("TFrmAdmon");
-        SendMessage(gHandleTareas, WM_PROGRAMA_ABIERTO, Handle(), 0);
+        SendMessage(gHandleTareas, WM_ABIERTO_CON_VINCULO, Handle(), 0);
     }
     BorrarRegistroTareas(gStNomProg);
     return continuar;
