@@ -70,4 +70,15 @@ TEST_F(TVDatasetLogTest, LogsNothingSwitchedOffAndGivesTheHandlersBackWhenItLeav
     EXPECT_EQ(trace, "own after-post own after-post own after-post ");
 }
 
+TEST_F(TVDatasetLogTest, OutlivesItsDatasetAndADatasetOutlivesIt) {
+    auto* other = new SClientDataSet(root_);
+    log->SetDataSet(other);
+    other->Free();
+    EXPECT_EQ(log->DataSet(), nullptr);
+    log->SetDataSet(notes);
+    log->Free();
+    addNote("sin registrador");
+    EXPECT_EQ(trace, "own after-post ");
+}
+
 }  // namespace
