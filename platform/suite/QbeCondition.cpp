@@ -69,6 +69,22 @@ std::size_t boundsSeparator(const std::string& bounds) {
     return std::string::npos;
 }
 
+bool holds(const std::string& text, const std::string& part) {
+    return UpperCase(text).find(UpperCase(part)) != std::string::npos;
+}
+
+enum class SavedForm { Operator, Expression, Between, Value };
+
+// Whether the saved-query reader would take `value` for another form: it
+// skips date masks first, takes a leading operator next, then a date
+// field's value whatever it holds, then EXPR before BETWEEN before values.
+bool misread(const std::string& value, SavedForm form, ValueKind kind) {
+    for (const std::string mask : {"yyyy", "/yy", "yy/"})
+        if (value.find(mask) != std::string::npos) return true;
+    if (form == SavedForm::Operator || form == SavedForm::Expression || kind == ValueKind::Date) return false;
+    return holds(value, "EXPR") || (form == SavedForm::Value && holds(value, "BETWEEN"));
+}
+
 }  // namespace
 
 QbeCondition ParseQbeCondition(const TField& field, const std::string& name, const std::string& input) {
@@ -77,16 +93,18 @@ QbeCondition ParseQbeCondition(const TField& field, const std::string& name, con
     if (text.empty()) return condition;
     const ValueKind kind = kindOf(field);
 
-    if (startsText(text, "EXPR")) {
+    if (startsText(text, "EXPR ") || SameText(text, "EXPR")) {
         condition.sql = text.substr(4);
         if (kind == ValueKind::Date || Trim(condition.sql).empty()) refuse(field, text);
         condition.fileValue = text;
+        condition.savable = !misread(text, SavedForm::Expression, kind);
         return condition;
     }
     for (const std::string op : {"<=", ">=", "<>", "<", ">"}) {
         if (!text.starts_with(op)) continue;
         condition.fileValue = op + literal(field, kind, text.substr(op.size()));
         condition.sql = name + condition.fileValue;
+        condition.savable = !misread(condition.fileValue, SavedForm::Operator, kind);
         return condition;
     }
     if (startsText(text, "BETWEEN ")) {
@@ -96,6 +114,7 @@ QbeCondition ParseQbeCondition(const TField& field, const std::string& name, con
         condition.fileValue = "BETWEEN " + literal(field, kind, bounds.substr(0, separator)) + " AND " +
                               literal(field, kind, bounds.substr(separator + 5));
         condition.sql = name + " " + condition.fileValue;
+        condition.savable = !misread(condition.fileValue, SavedForm::Between, kind);
         return condition;
     }
     if (text.starts_with("=")) text = Trim(text.substr(1));
@@ -103,6 +122,7 @@ QbeCondition ParseQbeCondition(const TField& field, const std::string& name, con
     const bool pattern = kind == ValueKind::Text && text.find('%') != std::string::npos;
     condition.sql = name + (pattern ? " like " : "=") + value;
     condition.fileValue = kind == ValueKind::Number ? value : inner(value);
+    condition.savable = !misread(condition.fileValue, SavedForm::Value, kind);
     return condition;
 }
 

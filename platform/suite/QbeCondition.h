@@ -24,11 +24,15 @@ class TField;
 // `sql` is the condition as the statement takes it; `fileValue` is what a
 // saved query file keeps for it, the text that, read back by the saved-query
 // reader (which puts the field's name, and quotes for texts and dates,
-// around it), gives `sql` again.
+// around it), gives `sql` again. That reader takes any value holding EXPR
+// or BETWEEN for those forms and skips one holding a date mask ("yyyy",
+// "/yy", "yy/"); a text value such as 'EXPRESS' therefore cannot be saved,
+// which `savable` tells.
 struct QbeCondition {
     std::string field;
     std::string sql;
     std::string fileValue;
+    bool savable = true;
 };
 
 // Raises EConvertError naming the field's display label when the value

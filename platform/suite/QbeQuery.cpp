@@ -25,6 +25,9 @@ std::string QbeQuery::Suffix(bool statementHasWhere) const {
 }
 
 void QbeQuery::SaveToFile(const std::string& fileName) const {
+    for (const QbeCondition& condition : conditions)
+        if (!condition.savable)
+            throw EConvertError("La condición de " + condition.field + " no se puede guardar en una consulta");
     // Both sections exist even when empty, and nothing of an earlier query stays.
     if (!ReplaceFileText(ResolvePath(fileName), "[SQL]\r\n[ORDER]\r\n"))
         throw EIniFileException("No se pudo guardar la consulta " + fileName);

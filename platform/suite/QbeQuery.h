@@ -24,7 +24,9 @@ struct QbeQuery {
     // N1 ASC,N2 DESC"; empty when there is neither.
     std::string Suffix(bool statementHasWhere) const;
 
-    // Replaces the file (a Windows path is mapped under the root folder);
-    // raises EIniFileException when it cannot be written.
+    // Replaces the file (a Windows path is mapped under the root folder).
+    // Raises EConvertError, writing nothing, for a condition the reader
+    // could not rebuild (QbeCondition::savable), and EIniFileException when
+    // the file cannot be written.
     void SaveToFile(const std::string& fileName) const;
 };

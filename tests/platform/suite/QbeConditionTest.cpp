@@ -4,6 +4,7 @@
 
 #include "SuiteForm.h"
 #include "platform/db/ClientDataSet.h"
+#include "platform/suite/QbeQuery.h"
 #include "platform/db/FieldKinds.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -61,11 +62,13 @@ TEST_F(QbeConditionTest, ValuesBecomeLiteralsAndTheSavedValueRebuildsTheSameCond
         {"FEC", "<'01/02/2024'", "FEC<'01/02/2024'"},
         {"FEC", "between '01/01/2024' and 31/01/2024", "FEC BETWEEN '01/01/2024' AND '31/01/2024'"},
         {"COD", "EXPR COD IN (1, 2)", " COD IN (1, 2)"},
+        {"NOM", ">EXPRESS", "NOM>'EXPRESS'"},
     };
     for (const Case& test : cases) {
         const TField& field = *dataSet.FieldByName(test.field);
         const QbeCondition condition = ParseQbeCondition(field, test.field, test.input);
         EXPECT_EQ(condition.sql, test.sql) << test.input;
+        EXPECT_TRUE(condition.savable) << test.input;
         EXPECT_EQ(readBack(field, test.field, condition.fileValue), test.sql) << test.input;
     }
     EXPECT_EQ(ParseQbeCondition(*dataSet.FieldByName("COD"), "COD", "   ").sql, "");
@@ -85,6 +88,17 @@ TEST_F(QbeConditionTest, ValuesThatDoNotFitTheirFieldAreRefused) {
     for (const Case& test : cases)
         EXPECT_THROW(ParseQbeCondition(*dataSet.FieldByName(test.field), test.field, test.input), EConvertError)
             << test.input;
+}
+
+TEST_F(QbeConditionTest, TextsTheReaderWouldTakeForAnotherFormRunButCannotBeSaved) {
+    const TField& nom = *dataSet.FieldByName("NOM");
+    for (const char* input : {"EXPRESS", "in between", "BETWEEN 'A' AND 'expr'", "yyyy"}) {
+        const QbeCondition condition = ParseQbeCondition(nom, "NOM", input);
+        EXPECT_FALSE(condition.sql.empty()) << input;
+        EXPECT_FALSE(condition.savable) << input;
+        const QbeQuery query{{condition}, {}};
+        EXPECT_THROW(query.SaveToFile("c:\\Vorlix\\Consultas\\x.vqb"), EConvertError) << input;
+    }
 }
 
 TEST_F(QbeConditionTest, TheOrderNamesListedColumnsWithTheirDirection) {
