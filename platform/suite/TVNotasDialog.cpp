@@ -13,6 +13,7 @@ TVNotasDialog::TVNotasDialog(TComponent* owner, TVNotas& notas)
       edtNueva_(new TEdit(this)),
       btnAgregar_(addButton("BtnAgregar", "&Agregar", 256)),
       btnCerrar_(addButton("BtnCerrar", "&Cerrar", 337)) {
+    SetName("VNotasDialog");
     SetCaption(notas.TituloForma());
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
