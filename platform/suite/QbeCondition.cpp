@@ -85,45 +85,48 @@ bool misread(const std::string& value, SavedForm form, ValueKind kind) {
     return holds(value, "EXPR") || (form == SavedForm::Value && holds(value, "BETWEEN"));
 }
 
+// Each form of what the user typed, for a non-empty, trimmed text.
+QbeCondition expressionCondition(const TField& field, ValueKind kind, const std::string& name,
+                                 const std::string& text) {
+    const std::string expression = text.substr(4);
+    if (kind == ValueKind::Date || Trim(expression).empty()) refuse(field, text);
+    return {name, expression, text, !misread(text, SavedForm::Expression, kind)};
+}
+
+QbeCondition operatorCondition(const TField& field, ValueKind kind, const std::string& name, const std::string& op,
+                               const std::string& operand) {
+    const std::string saved = op + literal(field, kind, operand);
+    return {name, name + saved, saved, !misread(saved, SavedForm::Operator, kind)};
+}
+
+QbeCondition betweenCondition(const TField& field, ValueKind kind, const std::string& name,
+                              const std::string& text) {
+    const std::string bounds = text.substr(8);
+    const std::size_t separator = boundsSeparator(bounds);
+    if (separator == std::string::npos) refuse(field, text);
+    const std::string saved = "BETWEEN " + literal(field, kind, bounds.substr(0, separator)) + " AND " +
+                              literal(field, kind, bounds.substr(separator + 5));
+    return {name, name + " " + saved, saved, !misread(saved, SavedForm::Between, kind)};
+}
+
+QbeCondition valueCondition(const TField& field, ValueKind kind, const std::string& name, const std::string& text) {
+    const std::string value = literal(field, kind, text);
+    const bool pattern = kind == ValueKind::Text && text.find('%') != std::string::npos;
+    const std::string saved = kind == ValueKind::Number ? value : inner(value);
+    return {name, name + (pattern ? " like " : "=") + value, saved, !misread(saved, SavedForm::Value, kind)};
+}
+
 }  // namespace
 
 QbeCondition ParseQbeCondition(const TField& field, const std::string& name, const std::string& input) {
-    std::string text = Trim(input);
-    QbeCondition condition{name, {}, {}};
-    if (text.empty()) return condition;
+    const std::string text = Trim(input);
+    if (text.empty()) return {name, {}, {}};
     const ValueKind kind = kindOf(field);
-
-    if (startsText(text, "EXPR ") || SameText(text, "EXPR")) {
-        condition.sql = text.substr(4);
-        if (kind == ValueKind::Date || Trim(condition.sql).empty()) refuse(field, text);
-        condition.fileValue = text;
-        condition.savable = !misread(text, SavedForm::Expression, kind);
-        return condition;
-    }
-    for (const std::string op : {"<=", ">=", "<>", "<", ">"}) {
-        if (!text.starts_with(op)) continue;
-        condition.fileValue = op + literal(field, kind, text.substr(op.size()));
-        condition.sql = name + condition.fileValue;
-        condition.savable = !misread(condition.fileValue, SavedForm::Operator, kind);
-        return condition;
-    }
-    if (startsText(text, "BETWEEN ")) {
-        const std::string bounds = text.substr(8);
-        const std::size_t separator = boundsSeparator(bounds);
-        if (separator == std::string::npos) refuse(field, text);
-        condition.fileValue = "BETWEEN " + literal(field, kind, bounds.substr(0, separator)) + " AND " +
-                              literal(field, kind, bounds.substr(separator + 5));
-        condition.sql = name + " " + condition.fileValue;
-        condition.savable = !misread(condition.fileValue, SavedForm::Between, kind);
-        return condition;
-    }
-    if (text.starts_with("=")) text = Trim(text.substr(1));
-    const std::string value = literal(field, kind, text);
-    const bool pattern = kind == ValueKind::Text && text.find('%') != std::string::npos;
-    condition.sql = name + (pattern ? " like " : "=") + value;
-    condition.fileValue = kind == ValueKind::Number ? value : inner(value);
-    condition.savable = !misread(condition.fileValue, SavedForm::Value, kind);
-    return condition;
+    if (startsText(text, "EXPR ") || SameText(text, "EXPR")) return expressionCondition(field, kind, name, text);
+    for (const std::string op : {"<=", ">=", "<>", "<", ">"})
+        if (text.starts_with(op)) return operatorCondition(field, kind, name, op, text.substr(op.size()));
+    if (startsText(text, "BETWEEN ")) return betweenCondition(field, kind, name, text);
+    return valueCondition(field, kind, name, text.starts_with("=") ? Trim(text.substr(1)) : text);
 }
 
 std::vector<QbeSort> ParseQbeOrder(const std::string& input, const std::vector<std::string>& fieldNames) {
