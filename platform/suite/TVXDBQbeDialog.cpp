@@ -31,35 +31,41 @@ TVXDBQbeDialog::TVXDBQbeDialog(TComponent* owner, std::vector<Column> columns,
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
 
-    auto addLabel = [this](const std::string& caption, int left, int top) {
-        auto* label = new TLabel(this);
-        label->SetParent(this);
-        label->SetBounds(left, top + 4, kEditLeft - left - 8, 13);
-        label->SetCaption(caption);
-    };
-    auto addEdit = [this](const std::string& name, const std::string& text, int top) {
-        auto* edit = new TEdit(this);
-        edit->SetName(name);
-        edit->SetParent(this);
-        edit->SetBounds(kEditLeft, top, 260, 21);
-        edit->SetText(text);
-        return edit;
-    };
-
     int top = 8;
-    for (std::size_t i = 0; i < columns.size(); ++i, top += kRowHeight) {
-        const Column& column = columns[i];
+    for (const Column& column : columns) {
         auto input = inputs.find(column.name);
-        addLabel(column.field->DisplayLabel(), 8, top);
-        rows_.push_back({column, addEdit("EdtCondicion" + IntToStr(static_cast<std::int64_t>(i + 1)),
-                                         input == inputs.end() ? std::string() : input->second, top)});
+        const std::string name = "EdtCondicion" + IntToStr(static_cast<std::int64_t>(rows_.size() + 1));
+        rows_.push_back({column, addRow(column.field->DisplayLabel(), name,
+                                        input == inputs.end() ? std::string() : input->second, top)});
+        top += kRowHeight;
     }
-    addLabel("Ordenar por", 8, top);
-    edtOrden_ = addEdit("EdtOrden", order, top);
+    edtOrden_ = addRow("Ordenar por", "EdtOrden", order, top);
     top += kRowHeight;
-    addLabel("Fechas: " + datePattern, 8, top);
+    addLabel("Fechas: " + datePattern, top);
     top += kRowHeight;
+    addButtons(top);
+    SetClientWidth(kEditLeft + 268);
+    SetClientHeight(top + 33);
+}
 
+void TVXDBQbeDialog::addLabel(const std::string& caption, int top) {
+    auto* label = new TLabel(this);
+    label->SetParent(this);
+    label->SetBounds(8, top + 4, kEditLeft - 16, 13);
+    label->SetCaption(caption);
+}
+
+TEdit* TVXDBQbeDialog::addRow(const std::string& caption, const std::string& name, const std::string& text, int top) {
+    addLabel(caption, top);
+    auto* edit = new TEdit(this);
+    edit->SetName(name);
+    edit->SetParent(this);
+    edit->SetBounds(kEditLeft, top, 260, 21);
+    edit->SetText(text);
+    return edit;
+}
+
+void TVXDBQbeDialog::addButtons(int top) {
     btnAceptar_ = addButton("BtnAceptar", "&Aceptar", 8, top);
     btnAceptar_->SetDefault(true);
     btnAceptar_->SetOnClick([this](TObject*) { accept(); });
@@ -70,8 +76,6 @@ TVXDBQbeDialog::TVXDBQbeDialog(TComponent* owner, std::vector<Column> columns,
     btnGuardar_->SetOnClick([this](TObject*) { save(); });
     btnLimpiar_ = addButton("BtnLimpiar", "&Limpiar", 332, top);
     btnLimpiar_->SetOnClick([this](TObject*) { clear(); });
-    SetClientWidth(kEditLeft + 268);
-    SetClientHeight(top + 33);
 }
 
 TButton* TVXDBQbeDialog::addButton(const std::string& name, const std::string& caption, int left, int top) {

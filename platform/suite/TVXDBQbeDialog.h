@@ -49,6 +49,10 @@ private:
         TEdit* edit;
     };
 
+    void addLabel(const std::string& caption, int top);
+    // A caption and its edit, on one row.
+    TEdit* addRow(const std::string& caption, const std::string& name, const std::string& text, int top);
+    void addButtons(int top);
     TButton* addButton(const std::string& name, const std::string& caption, int left, int top);
     // Raises EConvertError for a condition or an order that does not fit.
     QbeQuery buildQuery() const;
