@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/suite/PlaceControl.h"
 #include "platform/suite/TVNotas.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Edit.h"
@@ -9,8 +10,8 @@
 TVNotasDialog::TVNotasDialog(TComponent* owner, TVNotas& notas)
     : TForm(owner),
       notas_(notas),
-      memNotas_(new TMemo(this)),
-      edtNueva_(new TEdit(this)),
+      memNotas_(PlaceControl<TMemo>(*this, "MemNotas", 8, 8, 404, 178)),
+      edtNueva_(PlaceControl<TEdit>(*this, "EdtNueva", 8, 194, 404, 21)),
       btnAgregar_(addButton("BtnAgregar", "&Agregar", 256)),
       btnCerrar_(addButton("BtnCerrar", "&Cerrar", 337)) {
     SetName("VNotasDialog");
@@ -20,13 +21,7 @@ TVNotasDialog::TVNotasDialog(TComponent* owner, TVNotas& notas)
     SetClientWidth(420);
     SetClientHeight(260);
 
-    memNotas_->SetName("MemNotas");
-    memNotas_->SetParent(this);
-    memNotas_->SetBounds(8, 8, 404, 178);
     memNotas_->SetReadOnly(true);
-    edtNueva_->SetName("EdtNueva");
-    edtNueva_->SetParent(this);
-    edtNueva_->SetBounds(8, 194, 404, 21);
 
     btnAgregar_->SetOnClick([this](TObject*) { addNote(); });
     btnCerrar_->SetModalResult(mrOk);
@@ -35,10 +30,7 @@ TVNotasDialog::TVNotasDialog(TComponent* owner, TVNotas& notas)
 }
 
 TButton* TVNotasDialog::addButton(const std::string& name, const std::string& caption, int left) {
-    auto* button = new TButton(this);
-    button->SetName(name);
-    button->SetParent(this);
-    button->SetBounds(left, 226, 75, 25);
+    auto* button = PlaceControl<TButton>(*this, name, left, 226, 75, 25);
     button->SetCaption(caption);
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/suite/PlaceControl.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Edit.h"
@@ -49,18 +50,12 @@ TVXDBQbeDialog::TVXDBQbeDialog(TComponent* owner, std::vector<Column> columns,
 }
 
 void TVXDBQbeDialog::addLabel(const std::string& caption, int top) {
-    auto* label = new TLabel(this);
-    label->SetParent(this);
-    label->SetBounds(8, top + 4, kEditLeft - 16, 13);
-    label->SetCaption(caption);
+    PlaceControl<TLabel>(*this, "", 8, top + 4, kEditLeft - 16, 13)->SetCaption(caption);
 }
 
 TEdit* TVXDBQbeDialog::addRow(const std::string& caption, const std::string& name, const std::string& text, int top) {
     addLabel(caption, top);
-    auto* edit = new TEdit(this);
-    edit->SetName(name);
-    edit->SetParent(this);
-    edit->SetBounds(kEditLeft, top, 260, 21);
+    auto* edit = PlaceControl<TEdit>(*this, name, kEditLeft, top, 260, 21);
     edit->SetText(text);
     return edit;
 }
@@ -79,10 +74,7 @@ void TVXDBQbeDialog::addButtons(int top) {
 }
 
 TButton* TVXDBQbeDialog::addButton(const std::string& name, const std::string& caption, int left, int top) {
-    auto* button = new TButton(this);
-    button->SetName(name);
-    button->SetParent(this);
-    button->SetBounds(left, top, 100, 25);
+    auto* button = PlaceControl<TButton>(*this, name, left, top, 100, 25);
     button->SetCaption(caption);
     return button;
 }
