@@ -20,5 +20,6 @@ void RegisterToolBarClasses(ClassRegistry& registry);
 void RegisterStatusBarClasses(ClassRegistry& registry);
 void RegisterDialogClasses(ClassRegistry& registry);
 
-// Shared by the classes that publish an alignment of their text.
-extern const EnumNames<TAlignment> kAlignmentNames;
+// Shared by the classes that publish an alignment of their text. A function,
+// not a global: registrations run before main, in no fixed order of sources.
+const EnumNames<TAlignment>& AlignmentNames();

@@ -18,11 +18,14 @@ void TLabel::Notification(TComponent* component, TOperation operation) {
     ClearIfFreed(focusControl_, component, operation);
 }
 
-const EnumNames<TAlignment> kAlignmentNames{
-    {"taLeftJustify", TAlignment::taLeftJustify},
-    {"taRightJustify", TAlignment::taRightJustify},
-    {"taCenter", TAlignment::taCenter},
-};
+const EnumNames<TAlignment>& AlignmentNames() {
+    static const EnumNames<TAlignment> names{
+        {"taLeftJustify", TAlignment::taLeftJustify},
+        {"taRightJustify", TAlignment::taRightJustify},
+        {"taCenter", TAlignment::taCenter},
+    };
+    return names;
+}
 
 void RegisterLabelClasses(ClassRegistry& registry) {
     ClassInfo& label = registry.Register<TLabel, TControl>("TLabel");
@@ -33,5 +36,5 @@ void RegisterLabelClasses(ClassRegistry& registry) {
     EnumProperty(label, "Layout", &TLabel::SetLayout,
                  EnumNames<TTextLayout>{{"tlTop", TTextLayout::tlTop}, {"tlCenter", TTextLayout::tlCenter},
                                         {"tlBottom", TTextLayout::tlBottom}});
-    EnumProperty(label, "Alignment", &TLabel::SetAlignment, kAlignmentNames);
+    EnumProperty(label, "Alignment", &TLabel::SetAlignment, AlignmentNames());
 }

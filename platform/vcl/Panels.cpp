@@ -32,7 +32,7 @@ void RegisterPanelClasses(ClassRegistry& registry) {
     ClassInfo& panel = registry.Register<TPanel, TWinControl>("TPanel");
     EnumProperty(panel, "BevelInner", &TPanel::SetBevelInner, bevels);
     EnumProperty(panel, "BevelOuter", &TPanel::SetBevelOuter, bevels);
-    EnumProperty(panel, "Alignment", &TPanel::SetAlignment, kAlignmentNames);
+    EnumProperty(panel, "Alignment", &TPanel::SetAlignment, AlignmentNames());
     panel.Property("BevelWidth", &TPanel::SetBevelWidth)
         .Property("BorderWidth", &TPanel::SetBorderWidth)
         // Drawing details of the original's panels with no effect here.

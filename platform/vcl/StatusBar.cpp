@@ -14,7 +14,7 @@ void RegisterStatusBarClasses(ClassRegistry& registry) {
                  EnumNames<TStatusPanelBevel>{{"pbNone", TStatusPanelBevel::pbNone},
                                               {"pbLowered", TStatusPanelBevel::pbLowered},
                                               {"pbRaised", TStatusPanelBevel::pbRaised}});
-    EnumProperty(panel, "Alignment", &TStatusPanel::SetAlignment, kAlignmentNames);
+    EnumProperty(panel, "Alignment", &TStatusPanel::SetAlignment, AlignmentNames());
     ClassInfo& bar = registry.Register<TStatusBar, TWinControl>("TStatusBar");
     CollectionProperty(bar, "Panels", &TStatusBar::Panels);
     bar.Property("SimpleText", &TStatusBar::SetSimpleText)
