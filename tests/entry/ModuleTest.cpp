@@ -1,0 +1,138 @@
+// The module as a host drives it: loaded with dlopen, its exports looked up
+// by name, on the demo database of the test's own root folder.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/Exports.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/HeadlessInteraction.h"
+#include "platform/vcl/Screen.h"
+
+namespace {
+
+class ModuleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        module_ = dlopen(MODULE_PATH, RTLD_NOW);
+        ASSERT_NE(module_, nullptr) << dlerror();
+        SetInteraction(&interaction_);
+    }
+
+    void TearDown() override {
+        SetInteraction(nullptr);
+        for (const ShownDialog& dialog : interaction_.TakeUnexpected()) ADD_FAILURE() << dialog.Describe();
+        dlclose(module_);
+    }
+
+    template <class F>
+    F Export(const char* name) {
+        auto entry = reinterpret_cast<F>(dlsym(module_, name));
+        EXPECT_NE(entry, nullptr) << name;
+        return entry;
+    }
+
+    std::uint32_t LoadAsAdmin() {
+        return Export<decltype(&VOpLoadDllW)>("VOpLoadDllW")(7, u"SQLITE", nullptr, nullptr, u"ADMIN",
+                                                             u"Zolta-Admin-2026", u"1CSSSSSSSSS", nullptr,
+                                                             u"Vorlix HCM;Versión 1;extra");
+    }
+
+    void Unload() { Export<decltype(&VOpUnLoadDll)>("VOpUnLoadDll")(); }
+
+    const std::string& SessionText(const char* name) {
+        const std::string symbol = "_Z" + std::to_string(std::string(name).size()) + name + "B5cxx11";
+        return *static_cast<const std::string*>(dlsym(module_, symbol.c_str()));
+    }
+
+    TForm& TheScreen() {
+        auto* screen = dynamic_cast<TForm*>(Screen()->FindRoot("FrmNmZolta"));
+        if (!screen) throw std::runtime_error("the screen does not exist");
+        return *screen;
+    }
+
+    void* module_ = nullptr;
+    HeadlessInteraction interaction_;
+};
+
+TEST_F(ModuleTest, TheLoadReturnsTheShownScreenAndTheUnloadFreesIt) {
+    const std::uint32_t handle = LoadAsAdmin();
+    EXPECT_NE(handle, 0u);
+    EXPECT_EQ(TheScreen().Handle(), handle);
+    EXPECT_TRUE(TheScreen().Visible());
+    EXPECT_EQ(Application()->Handle(), 7u);
+    EXPECT_EQ(SessionText("gStCodUsua"), "ADMIN");
+    EXPECT_EQ(SessionText("gStTipUsua"), "C");
+    EXPECT_EQ(SessionText("gStAcerca1"), "Vorlix HCM");
+    EXPECT_EQ(SessionText("gStAcerca2"), "Versión 1;extra");
+
+    Unload();
+    EXPECT_EQ(Screen()->FindRoot("FrmNmZolta"), nullptr);
+    EXPECT_EQ(Screen()->FindRoot("DtmNmZolta"), nullptr);
+    EXPECT_NE(Screen()->FindRoot("FrmTipRepo"), nullptr);  // stays with the application
+    EXPECT_EQ(SessionText("gStCodUsua"), "ADMIN");         // the session outlives the unload
+}
+
+TEST_F(ModuleTest, ResizeSetsTheScreensMaximumSize) {
+    LoadAsAdmin();
+    TSizeConstraints& limits = TheScreen().Constraints();
+    Export<decltype(&CambiarTamano)>("CambiarTamano")(600, 800);
+    EXPECT_EQ(limits.MaxHeight(), 582);
+    EXPECT_EQ(limits.MaxWidth(), 798);
+    Export<decltype(&CambiarAltura)>("CambiarAltura")(518);
+    EXPECT_EQ(limits.MaxHeight(), 500);
+    EXPECT_EQ(limits.MaxWidth(), 798);
+
+    // Texts of the host runtime: a bad width changes neither maximum and
+    // both references are released.
+    char16_t* height = HostStrFromUtf8("700");
+    char16_t* width = HostStrFromUtf8("ancho");
+    EXPECT_THROW(Export<decltype(&CambiarTamanoW)>("CambiarTamanoW")(height, width), EConvertError);
+    EXPECT_EQ(limits.MaxHeight(), 500);
+    EXPECT_EQ(HostStrRefCount(height), 1);
+    EXPECT_EQ(HostStrRefCount(width), 1);
+    HostStrRelease(width);
+    width = HostStrFromUtf8("1024");
+    Export<decltype(&CambiarTamanoW)>("CambiarTamanoW")(height, width);
+    EXPECT_EQ(limits.MaxHeight(), 682);
+    EXPECT_EQ(limits.MaxWidth(), 1022);
+    HostStrRelease(height);
+    HostStrRelease(width);
+    Unload();
+}
+
+TEST_F(ModuleTest, IdentityGettersInBothForms) {
+    const char16_t* first = nullptr;
+    const char16_t* second = nullptr;
+    Export<decltype(&getServerGuidNetW)>("getServerGuidNetW")(&first);
+    Export<decltype(&getServerGuidNetW)>("getServerGuidNetW")(&second);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(Utf16ToUtf8(first), "{B0352240-628B-4BE6-85DA-909FE690D9F4}");
+
+    BSTR copy = SysAllocString(u"held before");
+    Export<decltype(&getServerNameNet)>("getServerNameNet")(&copy);
+    BSTR another = nullptr;
+    Export<decltype(&getServerNameNet)>("getServerNameNet")(&another);
+    EXPECT_NE(copy, another);
+    EXPECT_EQ(BStrToUtf8(copy), "VNmZoltaBD.VNmZolta");
+    EXPECT_EQ(BStrToUtf8(another), "VNmZoltaBD.VNmZolta");
+    SysFreeString(copy);
+    SysFreeString(another);
+
+    const char16_t* token = nullptr;
+    Export<decltype(&getServerPublicTW)>("getServerPublicTW")(&token);
+    const std::string text = Utf16ToUtf8(token);
+    EXPECT_EQ(text.size(), 16u);
+    EXPECT_EQ(text.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+TEST_F(ModuleTest, RepeatedLoadsAndUnloads) {
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        ASSERT_NE(LoadAsAdmin(), 0u) << "cycle " << cycle;
+        Unload();
+    }
+}
+
+}  // namespace
