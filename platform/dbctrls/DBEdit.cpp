@@ -4,6 +4,7 @@
 #include "platform/dbctrls/DbCtrlsRegistration.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ClassRegistration.h"
+#include "platform/vcl/Keys.h"
 
 namespace {
 
@@ -39,10 +40,20 @@ int TDBEdit::typingLimit() const {
     return text ? text->Size() : 0;
 }
 
+void TDBEdit::dropPendingText() {
+    link_.Reset();
+    SelectAll();
+}
+
+bool TDBEdit::KeyDownUnhandled(std::uint16_t key, TShiftState) {
+    if (key != VK_ESCAPE || !link_.Modified()) return false;
+    dropPendingText();
+    return true;
+}
+
 void TDBEdit::KeyPressed(char32_t key) {
     if (key == kEscape) {
-        link_.Reset();
-        SelectAll();
+        dropPendingText();
         return;
     }
     if (!IsEditingKey(key)) {

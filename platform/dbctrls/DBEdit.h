@@ -32,11 +32,15 @@ public:
 
 protected:
     void KeyPressed(char32_t key) override;
+    // Esc with a pending text drops it; otherwise the form's Esc applies.
+    bool KeyDownUnhandled(std::uint16_t key, TShiftState shift) override;
 
 private:
     void showField() { show(Focused()); }
     // The field's edit text, or its display text.
     void show(bool editText);
     void writeField();
+    // Shows the field again, selected.
+    void dropPendingText();
     int typingLimit() const;
 };

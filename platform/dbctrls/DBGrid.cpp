@@ -6,6 +6,7 @@
 #include "platform/dbctrls/DbCtrlsRegistration.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ClassRegistration.h"
+#include "platform/vcl/Keys.h"
 #include "platform/vcl/Utf8.h"
 
 namespace {
@@ -190,28 +191,44 @@ void TDBGrid::escape() {
     else if (link_.Editing()) DataSet()->Cancel();
 }
 
-int TDBGrid::nextVisibleColumn(int after) const {
-    for (int index = after + 1; index < columns_.Count(); ++index)
+int TDBGrid::visibleColumnFrom(int index, int step) const {
+    for (index += step; index >= 0 && index < columns_.Count(); index += step)
         if (columns_.Items(index)->Visible()) return index;
     return -1;
 }
 
-void TDBGrid::moveToNextCell() {
+void TDBGrid::moveCell(int step) {
     CommitEditor();
-    const int next = nextVisibleColumn(selectedIndex_);
+    const int next = visibleColumnFrom(selectedIndex_, step);
     if (next >= 0) {
         SetSelectedIndex(next);
         return;
     }
-    const int first = nextVisibleColumn(-1);
-    if (!link_.Active() || first < 0) return;
-    TDataSet& dataSet = *DataSet();
-    dataSet.Next();
-    if (!dataSet.Eof()) SetSelectedIndex(first);
+    const int wrapped = visibleColumnFrom(step > 0 ? -1 : columns_.Count(), step);
+    if (wrapped >= 0 && moveRow(step)) SetSelectedIndex(wrapped);
+}
+
+bool TDBGrid::moveRow(int step) {
+    CommitEditor();
+    return link_.Active() && DataSet()->MoveBy(step) != 0;
+}
+
+bool TDBGrid::KeyDownUnhandled(std::uint16_t key, TShiftState shift) {
+    switch (key) {
+        case VK_TAB:
+            if (!HasOption(TDBGridOption::dgTabs)) return false;
+            moveCell((shift & ssShift) ? -1 : 1);
+            return true;
+        case VK_RETURN: CommitEditor(); return true;
+        case VK_ESCAPE: escape(); return true;
+        case VK_UP: moveRow(-1); return true;
+        case VK_DOWN: moveRow(1); return true;
+        default: return false;
+    }
 }
 
 void TDBGrid::KeyPressed(char32_t key) {
-    if (key == U'\t' && HasOption(TDBGridOption::dgTabs)) moveToNextCell();
+    if (key == U'\t' && HasOption(TDBGridOption::dgTabs)) moveCell(1);
     else if (key == U'\r') CommitEditor();
     else if (key == kEscape) escape();
     else if (key == U'\b' || key >= U' ') typeIntoEditor(key);

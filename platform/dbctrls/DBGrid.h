@@ -35,9 +35,10 @@ using TDBGridClickEvent = std::function<void(TColumn* column)>;
 // posted. A refused text raises and stays in the editor. Esc drops the
 // editor's changes, or, with none, cancels the row's edit.
 //
-// Tab moves to the next visible column when dgTabs is set (and to the
-// first one of the next row after the last one); otherwise it moves the
-// focus on.
+// Tab (typed or pressed) moves to the next visible column when dgTabs is
+// set, and to the first one of the next row after the last one; Shift+Tab
+// moves back the same way. Without dgTabs the form moves the focus on. The
+// Up and Down keys move to the previous and next row.
 // Selecting a column runs OnColExit for the column left, then OnColEnter.
 class TDBGrid : public TWinControl {
 public:
@@ -112,6 +113,7 @@ public:
 
 protected:
     void KeyPressed(char32_t key) override;
+    bool KeyDownUnhandled(std::uint16_t key, TShiftState shift) override;
 
 private:
     void activeChanged();
@@ -120,9 +122,14 @@ private:
     void resetEditor();
     void typeIntoEditor(char32_t key);
     void escape();
-    void moveToNextCell();
-    // The first visible column after that index; -1 when there is none.
-    int nextVisibleColumn(int after) const;
+    // To the next (step 1) or previous (step -1) visible column, and past
+    // the last or first one to the adjacent row.
+    void moveCell(int step);
+    // Whether the cursor moved.
+    bool moveRow(int step);
+    // The first visible column from that index on in the step's direction,
+    // the index itself excluded; -1 when there is none.
+    int visibleColumnFrom(int index, int step) const;
     void keepCurrentRowShown();
     int storedRowOf(int row) const;
 

@@ -116,7 +116,12 @@ std::uint16_t TWinControl::KeyDown(std::uint16_t key, TShiftState shift) {
     TForm* form = GetParentForm(this);
     if (form && form != this && form->KeyPreview()) Fire(form->OnKeyDown(), form, key, shift);
     if (key != 0) Fire(onKeyDown_, this, key, shift);
+    if (key != 0 && KeyDownUnhandled(key, shift)) key = 0;
     return key;
+}
+
+bool TWinControl::KeyDownUnhandled(std::uint16_t, TShiftState) {
+    return false;
 }
 
 void TWinControl::KeyPressed(char32_t key) {

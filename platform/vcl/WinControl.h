@@ -53,7 +53,8 @@ public:
     // survives both gets the control's own treatment (an edit inserts it;
     // Tab moves to the next tab stop).
     void KeyPress(char32_t key);
-    // A key pressed, in the same order; returns the key as the handlers left it.
+    // A key pressed, in the same order, then the control's own treatment;
+    // returns the key as they left it (0: handled).
     std::uint16_t KeyDown(std::uint16_t key, TShiftState shift);
 
     // Places the aligned children, in the order top, bottom, left, right,
@@ -66,6 +67,10 @@ protected:
     void ParentValuesChanged() override;
     // What the control does with a typed key no handler cancelled.
     virtual void KeyPressed(char32_t key);
+    // What the control does with a pressed key no handler cancelled; true
+    // when it used the key, so the form's own treatment (Tab, Enter, Esc)
+    // does not follow.
+    virtual bool KeyDownUnhandled(std::uint16_t key, TShiftState shift);
     const TKeyPressEvent& OnKeyPress() const { return onKeyPress_; }
     const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
 

@@ -65,7 +65,7 @@ TEST_F(DBEditTest, RefusedValueKeepsTheTypedTextAndTheFocusUntilEscape) {
     EXPECT_EQ(edit->Text(), "Xavier");
     EXPECT_EQ(Field("NAME")->AsString(), "Ana       ");
 
-    UserType(*edit, "\x1b");
+    UserPressKey(*edit, VK_ESCAPE);
     EXPECT_EQ(edit->Text(), "Ana       ");
     UserFocus(*other);
     EXPECT_EQ(form->ActiveControl(), other);

@@ -1,6 +1,7 @@
 #include "platform/dbctrls/DBGrid.h"
 
 #include "platform/dbctrls/DBEdit.h"
+#include "platform/vcl/Keys.h"
 #include "platform/vcl/UserInput.h"
 #include "tests/platform/dbctrls/DbCtrlsFixture.h"
 
@@ -79,10 +80,21 @@ TEST_F(DBGridTest, TabMovesBetweenVisibleColumnsOnlyWithTheTabsOption) {
     EXPECT_EQ(dataSet->RecNo(), 2);
     EXPECT_EQ(form->ActiveControl(), grid);
 
+    UserPressKey(*grid, VK_TAB, ssShift);
+    EXPECT_EQ(dataSet->RecNo(), 1);
+    EXPECT_EQ(grid->SelectedField()->FieldName(), "SALARY");
+    UserPressKey(*grid, VK_TAB);
+    EXPECT_EQ(dataSet->RecNo(), 2);
+    UserPressKey(*grid, VK_DOWN);
+    EXPECT_EQ(dataSet->RecNo(), 3);
+
     TDBGridOptions options = grid->Options();
     options.erase(TDBGridOption::dgTabs);
     grid->SetOptions(options);
     UserType(*grid, "\t");
+    EXPECT_EQ(form->ActiveControl(), next);
+    UserFocus(*grid);
+    UserPressKey(*grid, VK_TAB);
     EXPECT_EQ(form->ActiveControl(), next);
 }
 

@@ -10,6 +10,21 @@
 
 namespace {
 
+// An edit that writes its text into a field when the focus leaves it, as a
+// data-aware edit does; the field refuses "bad".
+class WritingEdit : public TEdit {
+public:
+    using TEdit::TEdit;
+    std::string field;
+
+protected:
+    void DoExit() override {
+        if (Text() == "bad") throw Exception("refused");
+        field = Text();
+        TEdit::DoExit();
+    }
+};
+
 // A form with two panels of edits, built by code:
 //   first (tab order 0): a, b (not a tab stop), c
 //   second (tab order 1): d, e (disabled)
@@ -82,6 +97,24 @@ TEST_F(FocusTest, AnExitHandlerThatRaisesKeepsTheFocusWhereItPutItAndPropagates)
     EXPECT_THROW(c->SetFocus(), Exception);
     EXPECT_EQ(form->ActiveControl(), d);
     EXPECT_EQ(trace, "enter d;");
+}
+
+TEST_F(FocusTest, AnExitOverrideWritesAsTheFocusLeavesAndARefusalKeepsTheFocus) {
+    auto* writing = new WritingEdit(form.get());
+    writing->SetParent(first);
+    writing->SetOnExit([this](TObject*) { trace += "exit writing;"; });
+    writing->SetFocus();
+    UserType(*writing, "ok");
+    d->SetFocus();
+    EXPECT_EQ(writing->field, "ok");
+
+    writing->SetFocus();
+    writing->SetText("bad");
+    trace.clear();
+    EXPECT_THROW(d->SetFocus(), Exception);
+    EXPECT_EQ(form->ActiveControl(), writing);
+    EXPECT_EQ(writing->field, "ok");
+    EXPECT_EQ(trace, "");
 }
 
 TEST_F(FocusTest, ControlsThatCannotTakeTheFocusRaise) {
