@@ -128,8 +128,30 @@ TEST_F(ModuleTest, IdentityGettersInBothForms) {
     EXPECT_EQ(text.find_first_not_of("0123456789abcdef"), std::string::npos);
 }
 
+TEST_F(ModuleTest, BadSessionTextsEndTheStartUpWithAMessageAndStillGiveTheHandle) {
+    auto load = Export<decltype(&VOpLoadDllW)>("VOpLoadDllW");
+    interaction_.AnswerButton(mrOk);
+    EXPECT_NE(load(7, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0u);
+    const std::vector<ShownDialog> shown = interaction_.TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    // No profile, so no profile number: the login request cannot be built.
+    EXPECT_EQ(shown[0].text, "'' is not a valid integer value");
+    EXPECT_TRUE(shown[0].caption.ends_with("[C]")) << shown[0].caption;
+    Unload();
+
+    // A filter of 100,000 characters without any AND token: no condition, the grid opens empty.
+    const std::u16string filter(100000, u'x');
+    EXPECT_NE(load(7, u"SQLITE", nullptr, nullptr, u"ADMIN", u"Zolta-Admin-2026", u"1CSSSSSSSSS", filter.c_str(),
+                   nullptr),
+              0u);
+    EXPECT_EQ(SessionText("gStFiltro"), "");
+    EXPECT_TRUE(interaction_.TakeShown().empty());
+    Unload();
+}
+
+// Under the sanitizers this also shows that no cycle leaks.
 TEST_F(ModuleTest, RepeatedLoadsAndUnloads) {
-    for (int cycle = 0; cycle < 20; ++cycle) {
+    for (int cycle = 0; cycle < 100; ++cycle) {
         ASSERT_NE(LoadAsAdmin(), 0u) << "cycle " << cycle;
         Unload();
     }
