@@ -13,11 +13,14 @@
 #include "platform/server/RowReader.h"
 #include "platform/server/Schema.h"
 #include "platform/server/ServerDatabase.h"
+#include "platform/server/SqlTokenizer.h"
 
 namespace {
 
 constexpr const char* serverVersion = "1.0.0";
 constexpr int loginAnswerSize = 14;
+// Group statements may change only the rows that this provider writes.
+constexpr const char* groupProvider = "DtsPNmZolta";
 
 std::string hostName() {
     char name[256] = {};
@@ -40,6 +43,28 @@ void bindParameters(SqliteStatement& statement, const std::vector<ProviderParam>
         if (!given) throw EDatabaseError("No value was given for the parameter " + name);
         statement.Bind(index, CoerceToFieldType(given->value, given->type, "the parameter " + name));
     }
+}
+
+// The table a group statement changes: the name after DELETE [FROM] or
+// UPDATE; empty for any other statement. A name in quotes keeps them, so it
+// names no table the check below knows.
+std::string changedTable(const std::string& sql) {
+    std::vector<SqlToken> words;
+    for (const SqlToken& token : TokenizeSql(sql))
+        if (token.kind != SqlTokenKind::Blank) words.push_back(token);
+    std::size_t table = 1;
+    if (!words.empty() && SameText(words[0].text, "DELETE")) {
+        if (words.size() > 1 && SameText(words[1].text, "FROM")) table = 2;
+    } else if (words.empty() || !SameText(words[0].text, "UPDATE")) {
+        return "";
+    }
+    return table < words.size() ? std::string(words[table].text) : std::string();
+}
+
+void checkGroupStatement(const std::string& sql) {
+    const ProviderDefinition* group = FindProvider(groupProvider);
+    if (!group->Writes(changedTable(sql)))
+        throw EDatabaseError(std::string("EjecutarSQL only runs a DELETE or an UPDATE of ") + group->writableTables);
 }
 
 }  // namespace
@@ -141,7 +166,9 @@ Variant LocalServer::loginAnswer(const Session& session) {
 Variant LocalServer::executeSql(std::vector<Variant*>& arguments) {
     const Variant& params = *arguments[0];
     try {
-        auto statement = database().Client(VarToStr(element(params, 0)));
+        const std::string sql = VarToStr(element(params, 0));
+        auto statement = database().Client(sql);
+        checkGroupStatement(sql);
         // Parameters of an update take the server time that comes with it.
         const Variant time = element(params, 1);
         for (int index = 1; index <= statement->ParameterCount(); ++index)

@@ -152,6 +152,22 @@ TEST_F(LocalServerMethods, EjecutarSqlAnswersOneWithTheDatabaseMessageAndChanges
     EXPECT_EQ(Scalar("SELECT count(*) FROM GN_USUAR"), 6);
 }
 
+TEST_F(LocalServerMethods, EjecutarSqlChangesOnlyTheRowsOfTheProgramsTable) {
+    Connect();
+    const double logRows = Scalar("SELECT count(*) FROM GN_LOGBO");
+    for (const char* sql : {"DELETE FROM GN_LOGBO", "DELETE GN_NOTAS", "UPDATE GN_EMPRE SET NOM_EMPR = 'x'",
+                            "UPDATE \"GN_LOGBO\" SET OPE_LOGB = 'X'", "UPDATE main.NM_ZOLTA SET ACT_ESTA = 'X'",
+                            "INSERT INTO NM_ZOLTA SELECT * FROM NM_ZOLTA",
+                            "WITH todo AS (SELECT 1) DELETE FROM GN_LOGBO", "SELECT * FROM NM_ZOLTA"}) {
+        const Variant result = Call("EjecutarSQL", {Variant::ArrayOf({sql, Variant::Array(0, -1)}), Variant(), ""});
+        EXPECT_EQ(result.AsInteger(), 1) << sql;
+        EXPECT_EQ(written_[2].AsString(), "EjecutarSQL only runs a DELETE or an UPDATE of NM_ZOLTA") << sql;
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM GN_LOGBO"), logRows);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA WHERE ACT_ESTA = 'X'"), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 3000);
+}
+
 TEST_F(LocalServerMethods, ProgramPathsComeBackAsOneCommaTextInTheOrderAsked) {
     Connect();
     Variant type = "C", user = "ADMIN";
