@@ -17,6 +17,12 @@ bool TVNavegador::ConfirmDeletion() {
            mrYes;
 }
 
+void TVNavegador::HideButtons(const TNavButtonSet& buttons) {
+    TNavButtonSet visible = VisibleButtons();
+    for (TNavigateBtn button : buttons) visible.erase(button);
+    SetVisibleButtons(visible);
+}
+
 void TVNavegador::RefreshDataSet(TDataSet& dataSet) {
     const int row = dataSet.RecNo();
     TDBNavigator::RefreshDataSet(dataSet);

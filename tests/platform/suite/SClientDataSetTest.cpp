@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SuiteFixture.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/ClassRegistry.h"
@@ -95,6 +97,37 @@ TEST_F(SClientDataSetTest, ARefusedPostRaisesAndLeavesTheRowInEdit) {
     EXPECT_EQ(dataSet_->State(), TDataSetState::dsInsert);
     dataSet_->Cancel();
     EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 100);
+}
+
+TEST_F(SClientDataSetTest, AReadOnlyDataSetRefusesEveryChangeAndSendsNothing) {
+    dataSet_->SetCommandText(std::string(zolta) + "\r\n");
+    dataSet_->SetReadOnly(true);
+    dataSet_->Open();
+    const double count = Scalar("SELECT count(*) FROM NM_ZOLTA");
+    const double sum = Scalar("SELECT sum(VAL_TRAN) FROM NM_ZOLTA");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"insert", [this] { dataSet_->Insert(); }},
+        {"append", [this] { dataSet_->Append(); }},
+        {"edit", [this] { dataSet_->Edit(); }},
+        {"delete", [this] { dataSet_->Delete(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        try {
+            change();
+            ADD_FAILURE() << name << " was allowed";
+        } catch (const EDatabaseError& error) {
+            EXPECT_EQ(error.Message, "Cannot modify a read-only dataset") << name;
+        }
+        EXPECT_EQ(dataSet_->State(), TDataSetState::dsBrowse) << name;
+    }
+    EXPECT_THROW(dataSet_->FieldByName("VAL_TRAN")->SetAsFloat(1), EDatabaseError);
+    EXPECT_EQ(dataSet_->RecordCount(), 100);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), count);
+    EXPECT_NEAR(Scalar("SELECT sum(VAL_TRAN) FROM NM_ZOLTA"), sum, 0.001);
+
+    dataSet_->SetReadOnly(false);
+    dataSet_->Edit();
+    EXPECT_EQ(dataSet_->State(), TDataSetState::dsEdit) << "the switch goes back";
 }
 
 TEST_F(SClientDataSetTest, NeedsARemoteServerAndForgetsOneThatIsFreed) {

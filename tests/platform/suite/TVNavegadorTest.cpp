@@ -39,6 +39,16 @@ TEST_F(TVNavegadorTest, RefreshFetchesAgainAndKeepsTheRowNumber) {
     EXPECT_EQ(dataSet->RecNo(), 1);
 }
 
+TEST_F(TVNavegadorTest, HidingButtonsTakesThemOutOfTheVisibleSetForGood) {
+    using enum TNavigateBtn;
+    navigator->SetVisibleButtons({nbFirst, nbPrior, nbInsert, nbEdit, nbPost, nbCancel});
+    navigator->HideButtons({nbEdit, nbRefresh});
+    navigator->HideButtons({nbFirst, nbPrior, nbEdit});
+    EXPECT_EQ(navigator->VisibleButtons(), (TNavButtonSet{nbInsert, nbPost, nbCancel}));
+    navigator->HideButtons({});
+    EXPECT_EQ(navigator->VisibleButtons(), (TNavButtonSet{nbInsert, nbPost, nbCancel}));
+}
+
 TEST_F(TVNavegadorTest, ResourceGivesTheVisibleButtonsAndHints) {
     constexpr std::string_view text = R"(object NavigatorForm: TResourceForm
   object VNvgdrFrm: TVNavegador
