@@ -13,18 +13,10 @@ void TfrmMaestroSinEmpresa::CargarColoresGrilla(bool& /*cambioColor*/) {}
 // Fills the tools menu and the export menu with the program's tools.
 void TfrmMaestroSinEmpresa::CrearMenuHerramientas() {}
 
-// Runs the query-by-example dialog and builds the dynamic submenus.
-void TfrmMaestroSinEmpresa::DBQbe1Click(TObject* /*Sender*/) {}
-// Opens the dynamic reports of the program.
-void TfrmMaestroSinEmpresa::SpdBttnReportesClick(TObject* /*Sender*/) {}
 // Offers to save changed grid colours and tells the server the user left.
 void TfrmMaestroSinEmpresa::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {}
 // Opens the mail library.
 void TfrmMaestroSinEmpresa::SpdBttnCorreoClick(TObject* /*Sender*/) {}
-// Opens the charts and cubes library.
-void TfrmMaestroSinEmpresa::SpdBttnGraphClick(TObject* /*Sender*/) {}
-// Opens the word-processor merges.
-void TfrmMaestroSinEmpresa::SpBAyudaClick(TObject* /*Sender*/) {}
 // Exports the grid's rows to a spreadsheet.
 void TfrmMaestroSinEmpresa::SpBExcelClick(TObject* /*Sender*/) {}
 // Exports the grid's rows to a desktop database.

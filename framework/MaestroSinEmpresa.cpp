@@ -76,6 +76,15 @@ void TfrmMaestroSinEmpresa::PublishMethods(MethodTable& table) {
     table.Add("ColorFilaA1Click", this, &T::ColorFilaA1Click);
     table.Add("ColorFilaB1Click", this, &T::ColorFilaB1Click);
     table.Add("PpFiltroPopup", this, &T::PpFiltroPopup);
+    table.Add("EliminarReportesDinamicos1Click", this, &T::EliminarReportesDinamicos1Click);
+    table.Add("EditarReporteDinamicos1Click", this, &T::EditarReporteDinamicos1Click);
+    table.Add("ClickReporteDinamico", this, &T::ClickReporteDinamico);
+    table.Add("Eliminar2Click", this, &T::Eliminar2Click);
+    table.Add("EditarGraficaDinamicaClick", this, &T::EditarGraficaDinamicaClick);
+    table.Add("ClickGraficaDinamica", this, &T::ClickGraficaDinamica);
+    table.Add("EliminarCombinacionWord1Click", this, &T::EliminarCombinacionWord1Click);
+    table.Add("EditarCombinacionWord1Click", this, &T::EditarCombinacionWord1Click);
+    table.Add("ClickCombinacionWord", this, &T::ClickCombinacionWord);
 }
 
 void TfrmMaestroSinEmpresa::Loaded() {

@@ -14,6 +14,7 @@
 
 class SClientDataSet;
 class SDCOMConnection;
+class TDCOMConnection;
 class TClientDataSet;
 class TColorDialog;
 class TDataSource;
@@ -111,6 +112,25 @@ public:
     void ColorFilaB1Click(TObject* Sender);
     void PpFiltroPopup(TObject* Sender);
 
+    // The saved dynamic reports, charts and word-processor merges of the
+    // program: the three submenus of the tools menu, and the handlers that
+    // create, delete, edit and open them through the sibling libraries.
+    void CargarReportesDinamicos();
+    void CargarGraficasDinamicas();
+    void CargarCombinacionesWord();
+    // The definition number of a submenu item: its text up to the first
+    // blank, without the "&"; EConvertError when that is no integer.
+    int NumeroOpcionMenu(const std::string& caption) const;
+    void EliminarReportesDinamicos1Click(TObject* Sender);
+    void EditarReporteDinamicos1Click(TObject* Sender);
+    void ClickReporteDinamico(TObject* Sender);
+    void Eliminar2Click(TObject* Sender);
+    void EditarGraficaDinamicaClick(TObject* Sender);
+    void ClickGraficaDinamica(TObject* Sender);
+    void EliminarCombinacionWord1Click(TObject* Sender);
+    void EditarCombinacionWord1Click(TObject* Sender);
+    void ClickCombinacionWord(TObject* Sender);
+
     // Published components.
     SDCOMConnection* DCOMCnction = nullptr;
     TDataSource* dtsFrm = nullptr;
@@ -183,6 +203,10 @@ protected:
     TDataSet* DatasetMaestro() const;
     // The form's title, from the notes button.
     std::string TituloForma() const;
+
+    // What the grid's dataset hands the sibling libraries: the connection
+    // through which it reaches the application server.
+    TDCOMConnection* EnlaceDatasetGrilla() const;
 
     void BeforeDestruction() override;
 

@@ -154,7 +154,10 @@ TMenuItem* TMenuItem::Find(std::string_view caption) const {
 }
 
 void TMenuItem::Click() {
-    if (enabled_) Fire(onClick_, this);
+    if (!enabled_) return;
+    // A handler may rebuild the menu and free this item while it runs, so it runs from a copy.
+    const TNotifyEvent handler = onClick_;
+    Fire(handler, this);
 }
 
 void TMenuItem::SetParentComponent(TComponent* parent) {
