@@ -29,8 +29,9 @@ constexpr ProviderDefinition providers[] = {
      "WHERE (H.COD_EMPO = C.COD_EMPR) AND (H.COD_CUEN = C.COD_CUEN) "
      "GROUP BY H.COD_CUEN, C.NOM_CUEN, H.COD_EMPO, H.COD_EMPL, H.COD_EMPD, H.COD_CCOS",
      ""},
-    // The log rows of group operations and the notes of records.
-    {"DtsPTemporal", "", "GN_LOGBO GN_NOTAS"},
+    // The log rows of group operations, the notes of records and the saved
+    // dynamic reports, charts and merges of the programs.
+    {"DtsPTemporal", "", "GN_LOGBO GN_NOTAS GN_DREPO GN_DGRAF GN_CWORD"},
     {"DtsPExpExcel", "", ""},
     {"DtsPGnUempr", "select * from gn_uempr where cod_usua = :P_COD_USUA", ""},
     {"DtsGnEmpre", "SELECT * FROM GN_EMPRE", ""},
