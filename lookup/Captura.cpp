@@ -40,12 +40,48 @@ bool HasWhere(const TStringList& sql) {
     return false;
 }
 
-// The text as a value of the field's type; nothing when it is none.
-std::optional<Variant> AsValueOf(const TField& field, const std::string& text) {
+// The kind of value a column holds in the current row; a null there gives the
+// kind of the column's type.
+VarType KindOf(const TField& column) {
+    if (!column.IsNull()) return column.Value().Type();
+    switch (column.DataType()) {
+        case TFieldType::ftSmallint: return VarType::SmallInt;
+        case TFieldType::ftInteger: return VarType::Integer;
+        case TFieldType::ftLargeint: return VarType::Int64;
+        case TFieldType::ftBoolean: return VarType::Boolean;
+        case TFieldType::ftFloat: return VarType::Double;
+        case TFieldType::ftCurrency: return VarType::Currency;
+        case TFieldType::ftDate:
+        case TFieldType::ftTime:
+        case TFieldType::ftDateTime: return VarType::Date;
+        default: return VarType::String;
+    }
+}
+
+// The text as a value of the given kind. A text stays as typed: a partial key
+// must not be padded to a fixed-width column's size.
+Variant AsKind(VarType kind, const std::string& text) {
+    const Variant typed(text);
+    switch (kind) {
+        case VarType::SmallInt: {
+            const std::int32_t number = typed.AsInteger();
+            if (number < INT16_MIN || number > INT16_MAX) throw EVariantError("'" + text + "' is out of range");
+            return Variant(static_cast<std::int16_t>(number));
+        }
+        case VarType::Integer: return Variant(typed.AsInteger());
+        case VarType::Int64: return Variant(typed.AsInt64());
+        case VarType::Boolean: return Variant(typed.AsBoolean());
+        case VarType::Double: return Variant(typed.AsDouble());
+        case VarType::Currency: return Variant(typed.AsCurrency());
+        case VarType::Date: return Variant::FromDate(typed.AsDateTime());
+        default: return typed;
+    }
+}
+
+// The typed search text as a key for the column; nothing when it does not convert.
+std::optional<Variant> SearchKey(const TField& column, const std::string& text) {
     try {
-        return field.Convert(Variant(text));
-    } catch (const EConvertError&) {
-        return std::nullopt;
+        return AsKind(KindOf(column), text);
     } catch (const EVariantError&) {
         return std::nullopt;
     }
@@ -188,7 +224,7 @@ void TCaptura::edtBusquedaChange(TObject*) {
     const std::string text = edtBusqueda->Text();
     if (text.empty()) return;
     const std::string column = CmbCampos->Codigo();
-    const std::optional<Variant> value = AsValueOf(*CdsTmp->FieldByName(column), text);
+    const std::optional<Variant> value = SearchKey(*CdsTmp->FieldByName(column), text);
     if (!value) {
         // A key that makes the text no value of the column is undone silently.
         edtBusqueda->SetText(gStBusqueda);
