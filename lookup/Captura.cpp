@@ -95,6 +95,15 @@ std::string LineNumber(int index) {
 
 TCaptura::TCaptura(TComponent* owner) : TForm(owner) {
     ReadResources({"DLLUFORM.dfm"});
+    FVariables = std::make_unique<TStringList>();
+    FValores = std::make_unique<TStringList>();
+    FDestino = std::make_unique<TStringList>();
+}
+
+TCaptura::~TCaptura() {
+    FVariables.reset();
+    FValores.reset();
+    FDestino.reset();
 }
 
 void TCaptura::PublishMethods(MethodTable& table) {
@@ -144,11 +153,11 @@ bool MostrarCaptura(TDCOMConnection* Servidor, TDataSet* DataSet, const TStringL
                     TStringList& Titulos, const std::string& Titulo) {
     TCaptura& captura = *Captura;
     gBoDobleClic = false;
-    captura.FVariables.Clear();
-    captura.FValores.Clear();
-    captura.FDestino.Clear();
-    for (const std::string& line : Variables) captura.FVariables.Add(line);
-    for (const std::string& line : Destino) captura.FDestino.Add(line);
+    captura.FVariables->Clear();
+    captura.FValores->Clear();
+    captura.FDestino->Clear();
+    for (const std::string& line : Variables) captura.FVariables->Add(line);
+    for (const std::string& line : Destino) captura.FDestino->Add(line);
     captura.FDataSet = DataSet;
     captura.SetCaption(Titulo);
 
@@ -170,9 +179,9 @@ bool MostrarCaptura(TDCOMConnection* Servidor, TDataSet* DataSet, const TStringL
     captura.DBGrid1->SetEnabled(true);
 
     const bool accepted = captura.ShowModal() == mrOk || gBoDobleClic;
-    if (captura.FValores.Count() > 0) {
+    if (captura.FValores->Count() > 0) {
         Valores.Clear();
-        for (const std::string& text : captura.FValores) Valores.Add(text);
+        for (const std::string& text : *captura.FValores) Valores.Add(text);
     }
     consulta.Close();
     return accepted;
@@ -240,23 +249,27 @@ void TCaptura::SpeedButton1Click(TObject*) {
 }
 
 void TCaptura::BitBtnAceptarClick(TObject*) {
-    for (int i = 0; i < FVariables.Count(); ++i) {
-        const std::string variable = UpperCase(Trim(FVariables[i]));
-        FVariables[i] = variable;
+    TStringList& variables = *FVariables;
+    TStringList& destinos = *FDestino;
+    for (int i = 0; i < variables.Count(); ++i) {
+        const std::string variable = UpperCase(Trim(variables[i]));
+        variables[i] = variable;
         if (variable.empty()) {
             ShowMessage("[Error en VARIABLES][Linea (" + LineNumber(i) + ") vacia ]");
             return;
         }
-        if (FDataSet && !CampoDeConsulta(variable)) {
+        // Without a destination a missing field fails with the dataset's own error.
+        TField* campo = FDataSet ? CampoDeConsulta(variable) : CdsTmp->FieldByName(variable);
+        if (!campo) {
             ShowMessage("[Error en VARIABLES][no existe variable <" + variable + "> en Query ]");
             return;
         }
-        const std::string texto = CdsTmp->FieldByName(variable)->AsString();
-        FValores.Add(texto);
+        const std::string texto = campo->AsString();
+        FValores->Add(texto);
         if (!FDataSet) continue;
 
-        const std::string destino = UpperCase(Trim(FDestino[i]));
-        FDestino[i] = destino;
+        const std::string destino = UpperCase(Trim(destinos[i]));
+        destinos[i] = destino;
         if (destino.empty()) {
             ShowMessage("[Error en DESTINO][Linea (" + LineNumber(i) + ") vacia ]");
             return;

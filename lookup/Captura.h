@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/rtl/Classes.h"
@@ -29,6 +30,8 @@ class TDCOMConnection;
 class TCaptura : public TForm {
 public:
     explicit TCaptura(TComponent* owner);
+    // Frees the lists before the components.
+    ~TCaptura() override;
 
     void PublishMethods(MethodTable& table) override;
     void Loaded() override;
@@ -78,9 +81,9 @@ private:
     static void EscribirDestino(TField& destino, const std::string& texto);
 
     bool FBoAbrir = false;     // show all rows at once; else the query by example first
-    TStringList FValores;      // the texts the accept collected, one per variable line
-    TStringList FVariables;    // the button's query fields to return
-    TStringList FDestino;      // the destination fields, line by line with FVariables
+    std::unique_ptr<TStringList> FValores;    // the texts the accept collected, one per variable line
+    std::unique_ptr<TStringList> FVariables;  // the button's query fields to return
+    std::unique_ptr<TStringList> FDestino;    // the destination fields, line by line with FVariables
     TDataSet* FDataSet = nullptr;  // the destination dataset; may be none
 };
 

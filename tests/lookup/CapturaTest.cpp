@@ -10,6 +10,7 @@
 #include "framework/SessionState.h"
 #include "lookup/Captura.h"
 #include "platform/db/FieldKinds.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/SDCOMConnection.h"
@@ -85,6 +86,18 @@ protected:
     }
 
     TField* F(const std::string& name) const { return dtm_->QryNmZolta->FieldByName(name); }
+
+    // A new distribution row of the first company, and a list of employees
+    // of the others, which the row's employee validation refuses.
+    void ListEmployeesOfOtherCompanies() {
+        const int origin = server_->Scalar("SELECT MIN(COD_EMPR) FROM GN_EMPRE").AsInteger();
+        Lines(button_->SQL(), {"SELECT COD_EMPL FROM BI_EMPLE WHERE COD_EMPR <> " + std::to_string(origin)});
+        Lines(button_->Variables(), {"COD_EMPL"});
+        Lines(button_->Destino(), {"COD_EMPL"});
+        button_->SetDataSet(dtm_->QryNmZolta);
+        dtm_->QryNmZolta->Append();
+        F("COD_EMPO")->SetAsInteger(origin);
+    }
 
     class NoFocus : public TEmployeeEditFocus {
         void FocusEmployeeEdit() override {}
@@ -162,6 +175,53 @@ TEST_F(CapturaTest, TheIncrementalSearchUndoesAKeyThatMakesNoValue) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(CapturaTest, TheSearchTakesOnlyTextsThatAreValuesOfTheColumnsKind) {
+    Lines(button_->SQL(), {"SELECT COD_EMPR, NOM_EMPR, NIT_EMPR FROM GN_EMPRE"});
+    struct Case {
+        int column;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {0, "1x", "1"},           // a small integer
+        {0, "99999", "9999"},     // beyond a small integer's range
+        {2, "8.5a", "8.5"},       // a number with decimals
+        {1, "x1", "x1"},          // any text is a text
+    };
+    std::vector<std::string> kept;
+    Open([&](TCaptura& list) {
+        for (const Case& c : cases) {
+            list.CmbCampos->Choose(c.column);
+            UserType(*list.edtBusqueda, c.typed);
+            kept.push_back(list.edtBusqueda->Text());
+        }
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(kept[i], cases[i].kept) << cases[i].typed;
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CapturaTest, TheSearchByValueFindsTheRowOrBringsBackTheFormerText) {
+    Lines(button_->SQL(), {"SELECT NRO_CONT, FEC_RETI FROM NM_CONTR"});
+    const std::string retirement = DateToStr(EncodeDate(2024, 6, 30));
+    std::string found, searched, value;
+    Open([&](TCaptura& list) {
+        // From a row without a date, whose empty value says nothing of the column's kind.
+        ASSERT_TRUE(list.CdsTmp->Locate("FEC_RETI", Variant::Null(), {}));
+        list.CmbCampos->Choose(1);
+        list.edtValor->SetText(retirement);
+        UserClick(*list.SpeedButton1);
+        found = list.CdsTmp->FieldByName("FEC_RETI")->AsString();
+        list.edtValor->SetText("abc");
+        UserClick(*list.SpeedButton1);
+        searched = list.edtBusqueda->Text();
+        value = list.edtValor->Text();
+    });
+    EXPECT_EQ(found, retirement);
+    EXPECT_EQ(searched, retirement);
+    EXPECT_EQ(value, "");
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(CapturaTest, AnEmptyListCannotBeAccepted) {
     Lines(button_->SQL(), {kCompanies, " WHERE COD_EMPR < 0"});
     bool enabled = true;
@@ -204,13 +264,7 @@ TEST_F(CapturaTest, AMissingLookUpFieldIsReportedForEachWrittenLine) {
 }
 
 TEST_F(CapturaTest, TheDestinationFieldsTagIsRaisedWhileItsValidationRuns) {
-    const int origin = server_->Scalar("SELECT MIN(COD_EMPR) FROM GN_EMPRE").AsInteger();
-    Lines(button_->SQL(), {"SELECT COD_EMPL FROM BI_EMPLE WHERE COD_EMPR <> " + std::to_string(origin)});
-    Lines(button_->Variables(), {"COD_EMPL"});
-    Lines(button_->Destino(), {"COD_EMPL"});
-    button_->SetDataSet(dtm_->QryNmZolta);
-    dtm_->QryNmZolta->Append();
-    F("COD_EMPO")->SetAsInteger(origin);
+    ListEmployeesOfOtherCompanies();
     F("COD_EMPL")->SetTag(7);
     std::vector<std::intptr_t> seen;
     const TFieldNotifyEvent validate = F("COD_EMPL")->OnValidate();
@@ -218,11 +272,38 @@ TEST_F(CapturaTest, TheDestinationFieldsTagIsRaisedWhileItsValidationRuns) {
         seen.push_back(field->Tag());
         validate(field);
     });
-    Open([](TCaptura& list) { UserClick(*list.BitBtnAceptar); });
+    EXPECT_TRUE(Open([](TCaptura& list) { UserClick(*list.BitBtnAceptar); }));
     EXPECT_EQ(seen, std::vector<std::intptr_t>{1007});
     EXPECT_EQ(F("COD_EMPL")->Tag(), 7);
     EXPECT_TRUE(F("COD_EMPL")->IsNull());
     EXPECT_EQ(Messages(), std::vector<std::string>{"El empleado ingresado no existe en la empresa de origen seleccionada..."});
+}
+
+TEST_F(CapturaTest, ARefusedDoubleClickKeepsTheListOpenAndWhatItCollected) {
+    struct Case {
+        const char* then;
+        bool accepted;
+        int collected;
+    };
+    const Case cases[] = {{"cancel", false, 1}, {"accept", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then);
+        ListEmployeesOfOtherCompanies();
+        Lines(button_->Valores(), {"antes"});
+        TModalResult afterDoubleClick = mrOk;
+        const bool accepted = Open([&](TCaptura& list) {
+            UserDoubleClick(*list.DBGrid1);
+            afterDoubleClick = list.ModalResult();
+            UserClick(c.accepted ? *list.BitBtnAceptar : *list.BitBtn2);
+        });
+        EXPECT_EQ(afterDoubleClick, mrNone);
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(button_->Valores().Count(), c.collected);
+        EXPECT_NE(button_->Valores()[0], "antes");
+        EXPECT_TRUE(F("COD_EMPL")->IsNull());
+        EXPECT_EQ(Messages().size(), static_cast<std::size_t>(c.collected));
+        dtm_->QryNmZolta->Cancel();
+    }
 }
 
 TEST_F(CapturaTest, CancelLeavesTheRowAndTheValues) {
