@@ -2,13 +2,49 @@
 
 #include "distribution/PublishedComponents.h"
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/suite/TVxFecha.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Edit.h"
+#include "platform/vcl/Interaction.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panels.h"
 
 TFrmTipRepo* FrmTipRepo = nullptr;
+
+namespace {
+
+// The screen's title, the caption of the dialog's warning.
+constexpr const char* kTituloPantalla = "Histórico Informe Distribución por Empleado en Multicompañía";
+// The radio item of the spreadsheet, the only type with a period.
+constexpr int kExportarExcel = 1;
+
+// The date of the edit's text; a text that is none gives the focus back to
+// the edit and is refused.
+double FechaDe(TEdit& edit) {
+    double fecha = 0;
+    if (TryStrToDate(edit.Text(), fecha)) return fecha;
+    edit.SetFocus();
+    throw Exception("Formato de Fecha no válido...");
+}
+
+// The date of the text, or today when it holds none.
+double FechaOHoy(const std::string& texto) {
+    double fecha = 0;
+    return TryStrToDate(texto, fecha) ? fecha : Date();
+}
+
+void OfrecerFecha(TVxFecha& selector, const TEdit& edit) {
+    selector.SetFecha(DateToStr(FechaOHoy(edit.Text())));
+}
+
+void TomarFecha(const TVxFecha& selector, TEdit& edit) {
+    edit.SetText(DateToStr(FechaOHoy(selector.Fecha())));
+}
+
+}  // namespace
 
 TFrmTipRepo::TFrmTipRepo(TComponent* owner) : TForm(owner) {
     ReadResources({"UTipRepo.dfm"});
@@ -39,29 +75,48 @@ void TFrmTipRepo::Loaded() {
 }
 
 void TFrmTipRepo::BitBtnAceptarClick(TObject*) {
-    // Checks the chosen type and, for the spreadsheet, the period; then closes with OK.
+    const int tipo = RdgTipRepo->ItemIndex();
+    if (tipo < 0) {
+        Application()->MessageBox("Debe seleccionar un tipo de reporte válido...", kTituloPantalla,
+                                  MB_OK | MB_ICONWARNING);
+        gSmTipRepo = -1;
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (tipo == kExportarExcel) LeerPeriodo();
+    gSmTipRepo = static_cast<std::int16_t>(tipo);
+    SetModalResult(mrOk);
 }
 
-void TFrmTipRepo::EdtFecInicExit(TObject*) {
-    // Refuses leaving a date edit whose text is no date.
+void TFrmTipRepo::LeerPeriodo() {
+    gDtFecInic = FechaDe(*EdtFecInic);
+    gDtFecFina = FechaDe(*EdtFecFina);
+    if (gDtFecInic > gDtFecFina) {
+        EdtFecInic->SetFocus();
+        throw Exception("Inconsistencias en las fechas: la fecha inicial no puede ser mayor a la fecha final...");
+    }
+}
+
+void TFrmTipRepo::EdtFecInicExit(TObject* Sender) {
+    FechaDe(dynamic_cast<TEdit&>(*Sender));
 }
 
 void TFrmTipRepo::VxFecInicMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-    // Offers the start edit's date, or today, to the date picker.
+    OfrecerFecha(*VxFecInic, *EdtFecInic);
 }
 
 void TFrmTipRepo::VxFecInicClick(TObject*) {
-    // Writes the picked date into the start edit.
+    TomarFecha(*VxFecInic, *EdtFecInic);
 }
 
 void TFrmTipRepo::VxFecFinaMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-    // Offers the end edit's date, or today, to the date picker.
+    OfrecerFecha(*VxFecFina, *EdtFecFina);
 }
 
 void TFrmTipRepo::VxFecFinaClick(TObject*) {
-    // Writes the picked date into the end edit.
+    TomarFecha(*VxFecFina, *EdtFecFina);
 }
 
 void TFrmTipRepo::RdgTipRepoClick(TObject*) {
-    // Shows the period only for the spreadsheet.
+    GrbFecPeri->SetVisible(RdgTipRepo->ItemIndex() == kExportarExcel);
 }

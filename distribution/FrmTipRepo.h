@@ -50,6 +50,10 @@ public:
     TEdit* EdtFecFina = nullptr;
 
 private:
+    // Stores the period's two dates; refuses a text that is no date and a
+    // start after the end.
+    void LeerPeriodo();
+
     std::int16_t gSmTipRepo = 0;
     double gDtFecInic = 0;
     double gDtFecFina = 0;

@@ -232,15 +232,18 @@ private:
             run(*program, {name, std::string("c:\\Vorlix\\Programas\\") + name + ".dll"});
     }
 
+    // Contents as the report, chart and merge libraries write them: settings, an empty line, a template.
     void insertDefinitions() {
-        auto report = prepare("INSERT INTO GN_DREPO VALUES ('VNmZolta', ?, ?, '')");
-        run(*report, {1, "DISTRIBUCION POR EMPRESA DESTINO"});
-        run(*report, {2, "VALORES POR CENTRO DE COSTOS"});
-        auto chart = prepare("INSERT INTO GN_DGRAF VALUES ('VNmZolta', ?, ?, '')");
-        run(*chart, {1, "Costos"});
-        run(*chart, {2, "Horas"});
-        auto merge = prepare("INSERT INTO GN_CWORD VALUES ('VNmZolta', 1, 'CARTA DE DISTRIBUCION', '')");
-        merge->Run();
+        auto report = prepare("INSERT INTO GN_DREPO VALUES ('VNmZolta', ?, ?, ?)");
+        run(*report, {1, "DISTRIBUCION POR EMPRESA DESTINO", "CAMPOS=COD_EMPD;COD_CCOS;FEC_PROC;VAL_TRAN\n\n"});
+        run(*report, {2, "VALORES POR CENTRO DE COSTOS", "CAMPOS=COD_CCOS;COD_CUEN;VAL_TRAN\n\n"});
+        auto chart = prepare("INSERT INTO GN_DGRAF VALUES ('VNmZolta', ?, ?, ?)");
+        run(*chart, {1, "Costos", "CATEGORIA=COD_CCOS\nFUNCION=SUMA\nVALOR=VAL_TRAN\n\n"});
+        run(*chart, {2, "Horas", "CATEGORIA=COD_CONC\nFUNCION=CONTEO\nVALOR=\n\n"});
+        auto merge = prepare("INSERT INTO GN_CWORD VALUES ('VNmZolta', 1, 'CARTA DE DISTRIBUCION', ?)");
+        run(*merge, {"CAMPOS=COD_EMPO;COD_EMPL;NRO_CONT;COD_EMPD;COD_CCOS;FEC_PROC;VAL_TRAN\n\n"
+                     "Empleado <<COD_EMPL>>, contrato <<NRO_CONT>>:\r\n"
+                     "se distribuyen <<VAL_TRAN>> al centro de costos <<COD_CCOS>> de la empresa <<COD_EMPD>>.\r\n"});
     }
 
     void insertUsers() {
