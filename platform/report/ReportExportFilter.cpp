@@ -1,0 +1,54 @@
+#include "platform/report/ReportExportFilter.h"
+
+#include "platform/report/ReportExpression.h"
+#include "platform/report/ReportPdfExport.h"
+#include "platform/report/ReportXlsExport.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/vcl/Interaction.h"
+#include "platform/win/Paths.h"
+
+namespace {
+DocumentOpener& opener() {
+    static DocumentOpener instance;
+    return instance;
+}
+}  // namespace
+
+void SetDocumentOpener(DocumentOpener newOpener) { opener() = std::move(newOpener); }
+
+TReportExportFilter::~TReportExportFilter() = default;
+
+bool TReportExportFilter::Execute(const PreparedReport& report) {
+    if ((showDialog_ || fileName_.empty()) && !chooseFile()) return false;
+    const std::filesystem::path file = ResolvePath(fileName_);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    Write(file, report);
+    if (openAfterExport_ && opener()) opener()(file);
+    return true;
+}
+
+bool TReportExportFilter::chooseFile() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.fileName = fileName_;
+    request.filter = DialogFilter();
+    request.defaultExt = DefaultExtension();
+    if (!CurrentInteraction().ChooseFile(request)) return false;
+    fileName_ = request.fileName;
+    if (std::filesystem::path(fileName_).extension().empty()) fileName_ += "." + DefaultExtension();
+    return true;
+}
+
+void RegisterExportFilterClasses(ClassRegistry& registry) {
+    registry.Register<TReportExportFilter, TComponent>("TReportExportFilter")
+        .Property("FileName", &TReportExportFilter::SetFileName)
+        .Property("ShowDialog", &TReportExportFilter::SetShowDialog)
+        .Property("OpenAfterExport", &TReportExportFilter::SetOpenAfterExport)
+        // Exports are written at once, in memory, without a progress window.
+        .Ignored("UseFileCache")
+        .Ignored("ShowProgress")
+        // The file chosen is replaced without asking.
+        .Ignored("OverwritePrompt");
+    RegisterXlsExportClasses(registry);
+    RegisterPdfExportClasses(registry);
+}
