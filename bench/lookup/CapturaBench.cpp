@@ -1,0 +1,158 @@
+// The lookup list over the contracts of one company with 50,000 of them:
+// opening the employee list through the dialog, the suite's client dataset
+// and the local server, and one key typed into the incremental search on
+// the name column; against SQLite answering the same statement, and the
+// same statement restricted to that name's start, straight in this process.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "lookup/Captura.h"
+#include "platform/server/DemoData.h"
+#include "platform/suite/SClientDataSet.h"
+#include "platform/suite/SDCOMConnection.h"
+#include "platform/suite/TVPField.h"
+#include "platform/suite/TVxCmbCodigo.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/HeadlessInteraction.h"
+#include "platform/vcl/UserInput.h"
+
+namespace {
+
+// Five companies share the demo's employees, and about one in four has a
+// second contract: 200,400 employees give the first company just over 50,000
+// contracts.
+constexpr int kEmployees = 200400;
+constexpr int kCompany = 1;
+constexpr const char* kContracts =
+    " SELECT C.COD_EMPL, E.NOM_EMPL, E.APE_EMPL, C.NRO_CONT, C.IND_ACTI "
+    " FROM BI_EMPLE E, NM_CONTR C "
+    " WHERE (E.COD_EMPR = C.COD_EMPR) AND (E.COD_EMPL = C.COD_EMPL) AND (E.COD_EMPR = 1) ";
+// A start of a name that no row has, so that the search reads every row.
+constexpr const char* kTypedBefore = "xq";
+constexpr char32_t kKey = U'w';
+
+const std::string& DatabaseFile() {
+    static const std::string file = [] {
+        const auto path = std::filesystem::temp_directory_path() / "vorlix-bench-lookup.sqlite";
+        CreateDemoDatabaseFile(path.string(), {kEmployees, 10});
+        return path.string();
+    }();
+    return file;
+}
+
+// The dialog and an employee lookup button on one logged-in connection.
+struct Lookup {
+    TComponent* root = new TComponent(nullptr);
+    SDCOMConnection* connection = new SDCOMConnection(root);
+    TVPField* button = new TVPField(root);
+
+    Lookup() {
+        connection->SetConnected(true);
+        Variant kind = "SOCKET", server = DatabaseFile();
+        connection->AppServer().Call("Set_Appserver", {&kind, &server});
+        Variant request = Variant::ArrayOf({"", "ADMIN", "Zolta-Admin-2026", "C", 1, "VNmZolta", "", "SOCKET"});
+        Variant answer, error;
+        connection->AppServer().Call("ProgramLogin", {&request, &answer, &error});
+        Captura = new TCaptura(root);
+        button->SetServidor(connection);
+        button->SetTitulo(" Lista de Empleados ");
+        button->SQL().Add(kContracts);
+        for (const char* title : {"Código", "Nombre", "Apellido", "Contrato", "Estado"}) button->Titulos().Add(title);
+    }
+    ~Lookup() {
+        root->Free();
+        Captura = nullptr;
+    }
+
+    // Opens the list; `act` works in it, then it is cancelled. The rows it held.
+    int Open(const std::function<void(TCaptura&)>& act) {
+        int rows = 0;
+        Headless().AnswerModal([&](TForm& form) {
+            auto& list = static_cast<TCaptura&>(form);
+            rows = list.CdsTmp->RecordCount();
+            act(list);
+            form.SetModalResult(mrCancel);
+        });
+        AbrirCaptura(button);
+        return rows;
+    }
+};
+
+void OpenTheEmployeeListThroughTheDialog(benchmark::State& state) {
+    Lookup lookup;
+    int rows = 0;
+    for (auto _ : state) rows = lookup.Open([](TCaptura&) {});
+    state.counters["rows"] = rows;
+}
+BENCHMARK(OpenTheEmployeeListThroughTheDialog)->Unit(benchmark::kMillisecond);
+
+void OneKeyOfTheIncrementalSearchOnTheName(benchmark::State& state) {
+    Lookup lookup;
+    const int rows = lookup.Open([&](TCaptura& list) {
+        list.CmbCampos->Choose(1);
+        for (auto _ : state) {
+            state.PauseTiming();
+            list.edtBusqueda->SetText(kTypedBefore);
+            state.ResumeTiming();
+            UserType(*list.edtBusqueda, std::string(1, static_cast<char>(kKey)));
+        }
+    });
+    state.counters["rows"] = rows;
+}
+BENCHMARK(OneKeyOfTheIncrementalSearchOnTheName)->Unit(benchmark::kMicrosecond);
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+struct Database {
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, &sqlite3_close};
+
+    Database() {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        handle.reset(db);
+    }
+    Statement Prepare(const std::string& sql) const {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v3(handle.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        return Statement(statement, &sqlite3_finalize);
+    }
+};
+
+// Steps through the rows copying every column as its text; the count of rows.
+int ReadRows(sqlite3_stmt* statement) {
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            benchmark::DoNotOptimize(std::string(text ? reinterpret_cast<const char*>(text) : ""));
+        }
+        ++rows;
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+void TheSameStatementStraightOnSqlite(benchmark::State& state) {
+    const Database db;
+    const Statement statement = db.Prepare(kContracts);
+    int rows = 0;
+    for (auto _ : state) rows = ReadRows(statement.get());
+    state.counters["rows"] = rows;
+}
+BENCHMARK(TheSameStatementStraightOnSqlite)->Unit(benchmark::kMillisecond);
+
+void TheNamesStartStraightOnSqlite(benchmark::State& state) {
+    const Database db;
+    const Statement statement = db.Prepare(std::string(kContracts) + " AND (E.NOM_EMPL LIKE ?1)");
+    const std::string start = std::string(kTypedBefore) + static_cast<char>(kKey) + "%";
+    sqlite3_bind_text(statement.get(), 1, start.c_str(), -1, SQLITE_TRANSIENT);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadRows(statement.get()));
+}
+BENCHMARK(TheNamesStartStraightOnSqlite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
