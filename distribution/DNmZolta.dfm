@@ -419,4 +419,654 @@ object DtmNmZolta: TDtmNmZolta
     Left = 400
     Top = 160
   end
+  object frxDBDtsNmZolta: TReportDBDataSet
+    DataSet = QryNmZolta
+    UserName = 'QryNmZolta'
+    CloseDataSource = False
+    Left = 40
+    Top = 224
+  end
+  object frxDBDtsNmZoltaAgr: TReportDBDataSet
+    DataSet = QryNmZoltaAgr
+    UserName = 'QryNmZoltaAgr'
+    CloseDataSource = False
+    Left = 136
+    Top = 224
+  end
+  object frxDBDtsGnEmpre: TReportDBDataSet
+    DataSet = QryGnEmpre
+    UserName = 'QryGnEmpre'
+    CloseDataSource = False
+    Left = 232
+    Top = 224
+  end
+  object frxXLSExport: TReportXLSExport
+    UseFileCache = True
+    ShowProgress = True
+    OverwritePrompt = False
+    DataOnly = False
+    OpenAfterExport = True
+    AsText = False
+    Background = True
+    PageBreaks = False
+    EmptyLines = True
+    SuppressPageHeadersFooters = False
+    Left = 328
+    Top = 224
+  end
+  object frxPDFExport: TReportPDFExport
+    Title = 'Histórico Distribución de Gastos en Multicompañía'
+    Subject = 'Histórico Distribución de Gastos en Multicompañía'
+    UseFileCache = True
+    ShowProgress = True
+    OverwritePrompt = False
+    Quality = 95
+    Outline = False
+    Background = False
+    HTMLTags = True
+    ProtectionFlags = [ePrint, eModify, eCopy, eAnnot]
+    Left = 400
+    Top = 224
+  end
+  object frxRptNmZolta: TReport
+    DataSets.Strings = (
+      'frxDBDtsGnEmpre'
+      'frxDBDtsNmZolta')
+    Variables.Strings = (
+      ' Globales'
+      'gStNomProg'
+      'gStDateFormat'
+      'gStCodUsua'
+      'gSmCodEmpr'
+      ' Reporte')
+    OnGetValue = frxRptExcelGetValue
+    PreviewOptions.Buttons = [pbPrint, pbLoad, pbSave, pbExport, pbZoom, pbFind, pbOutline, pbPageSetup, pbTools, pbEdit, pbNavigator, pbExportQuick]
+    PreviewOptions.Zoom = 1
+    PreviewOptions.AllowEdit = False
+    PrintOptions.Printer = 'Default'
+    Left = 40
+    Top = 160
+    object RptNmZoltaPagina: TReportPage
+      Orientation = poLandscape
+      PaperWidth = 330
+      PaperHeight = 216
+      LeftMargin = 10
+      RightMargin = 10
+      TopMargin = 10
+      BottomMargin = 10
+      object RptNmZoltaCabecera: TReportPageHeader
+        Height = 25
+        object RptNmZoltaLogo: TReportPicture
+          Width = 40
+          Height = 25
+          DataSet = frxDBDtsGnEmpre
+          DataField = 'BMP_REPO'
+          Center = True
+        end
+        object RptNmZoltaNomEmpr: TReportMemo
+          Left = 40
+          Top = 3
+          Width = 185
+          Height = 5
+          Font.Size = 10
+          Font.Style = [fsBold]
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryGnEmpre."NOM_EMPR"]')
+        end
+        object RptNmZoltaTitulo: TReportMemo
+          Left = 40
+          Top = 8
+          Width = 100
+          Height = 4
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Nómina - Histórico Distribución de Gastos en Multicompañía')
+        end
+        object RptNmZoltaSubtitulo: TReportMemo
+          Left = 40
+          Top = 12
+          Width = 100
+          Height = 4
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Definición Histórico Distribución de Gastos en Multicompañía')
+        end
+        object RptNmZoltaNit: TReportMemo
+          Left = 175
+          Top = 8
+          Width = 50
+          Height = 4
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'NIT: [QryGnEmpre."NIT_EMPR"]')
+        end
+        object RptNmZoltaPaginaNro: TReportMemo
+          Left = 280
+          Top = 8
+          Width = 26
+          Height = 4
+          Font.Size = 6
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Página: [PAGE#]')
+        end
+        object RptNmZoltaFecha: TReportMemo
+          Left = 280
+          Top = 12
+          Width = 26
+          Height = 4
+          Font.Size = 6
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Fecha: [DATE]')
+        end
+        object RptNmZoltaHora: TReportMemo
+          Left = 280
+          Top = 16
+          Width = 26
+          Height = 4
+          Font.Size = 6
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Hora: [TIME]')
+        end
+      end
+      object RptNmZoltaGrupoEmpresa: TReportGroupHeader
+        Height = 13
+        Condition = 'QryNmZolta."COD_EMPO"'
+        KeepTogether = True
+        object RptNmZoltaEmpresaOrigen: TReportMemo
+          Top = 1
+          Width = 310
+          Height = 6
+          Font.Size = 10
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Color = clSilver
+          Frame = [ftTop, ftBottom]
+          FrameWidth = 0.2
+          Memo.Strings = (
+            'EMPRESA ORIGEN')
+        end
+        object RptNmZoltaCodEmpo: TReportMemo
+          Top = 8
+          Width = 196
+          Height = 5
+          Font.Size = 8
+          Memo.Strings = (
+            '[QryNmZolta."COD_EMPO"] - [QryNmZolta."DtfNmbEmpr"]')
+        end
+      end
+      object RptNmZoltaGrupoEmpleado: TReportGroupHeader
+        Height = 26
+        Condition = 'QryNmZolta."COD_EMPL"'
+        KeepTogether = True
+        object RptNmZoltaDatosEmpleado: TReportMemo
+          Top = 1
+          Width = 310
+          Height = 5
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Color = clSilver
+          Frame = [ftTop, ftBottom]
+          Memo.Strings = (
+            'DATOS DEL EMPLEADO')
+        end
+        object RptNmZoltaTitIdentificacion: TReportMemo
+          Left = 2
+          Top = 8
+          Width = 31
+          Height = 4
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Identificación')
+        end
+        object RptNmZoltaCodEmpl: TReportMemo
+          Left = 2
+          Top = 12
+          Width = 31
+          Height = 4
+          Font.Size = 8
+          Memo.Strings = (
+            '[QryNmZolta."COD_EMPL"]')
+        end
+        object RptNmZoltaTitNombres: TReportMemo
+          Left = 37
+          Top = 8
+          Width = 83
+          Height = 4
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Nombres y Apellidos')
+        end
+        object RptNmZoltaNombres: TReportMemo
+          Left = 37
+          Top = 12
+          Width = 83
+          Height = 4
+          Font.Size = 8
+          Memo.Strings = (
+            '[QryNmZolta."DtfNmbEmpl"] [QryNmZolta."DtfApeEmpl"]')
+        end
+        object RptNmZoltaTitContrato: TReportMemo
+          Left = 123
+          Top = 8
+          Width = 31
+          Height = 4
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Nro. Contrato')
+        end
+        object RptNmZoltaNroCont: TReportMemo
+          Left = 123
+          Top = 12
+          Width = 31
+          Height = 4
+          Font.Size = 8
+          Memo.Strings = (
+            '[QryNmZolta."NRO_CONT"]')
+        end
+        object RptNmZoltaDetalles: TReportMemo
+          Top = 17
+          Width = 310
+          Height = 5
+          Font.Size = 8
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Frame = [ftTop, ftBottom]
+          Memo.Strings = (
+            'DETALLES DE LA DISTRIBUCIÓN')
+        end
+        object RptNmZoltaTitEmpd: TReportMemo
+          Top = 22
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Memo.Strings = (
+            'Empresa Destino')
+        end
+        object RptNmZoltaTitCcos: TReportMemo
+          Left = 60
+          Top = 22
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Memo.Strings = (
+            'Centro de Costos')
+        end
+        object RptNmZoltaTitCuen: TReportMemo
+          Left = 120
+          Top = 22
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Memo.Strings = (
+            'Cuenta')
+        end
+        object RptNmZoltaTitConc: TReportMemo
+          Left = 180
+          Top = 22
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Memo.Strings = (
+            'Concepto')
+        end
+        object RptNmZoltaTitFecha: TReportMemo
+          Left = 240
+          Top = 22
+          Width = 20
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Memo.Strings = (
+            'Fecha')
+        end
+        object RptNmZoltaTitPorcentaje: TReportMemo
+          Left = 260
+          Top = 22
+          Width = 20
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Memo.Strings = (
+            'Porcentaje')
+        end
+        object RptNmZoltaTitValor: TReportMemo
+          Left = 280
+          Top = 22
+          Width = 30
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haCenter
+          Memo.Strings = (
+            'Valor')
+        end
+      end
+      object RptNmZoltaDetalle: TReportMasterData
+        Height = 4
+        Stretched = True
+        DataSet = frxDBDtsNmZolta
+        object RptNmZoltaFondo: TReportMemo
+          Width = 310
+          Height = 4
+          StretchMode = smMaxHeight
+          HighlightCondition = '<line#>mod 2'
+          HighlightColor = 15329769
+        end
+        object RptNmZoltaEmpd: TReportMemo
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          HAlign = haBlock
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryNmZolta."COD_EMPD"] - [QryNmZolta."DtfNmbEmpd"]')
+        end
+        object RptNmZoltaCcos: TReportMemo
+          Left = 60
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          HAlign = haBlock
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryNmZolta."COD_CCOS"] - [QryNmZolta."DtfNmbCcos"]')
+        end
+        object RptNmZoltaCuen: TReportMemo
+          Left = 120
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          HAlign = haBlock
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryNmZolta."COD_CUEN"] - [QryNmZolta."DtfNmbCuen"]')
+        end
+        object RptNmZoltaConc: TReportMemo
+          Left = 180
+          Width = 60
+          Height = 4
+          Font.Size = 7
+          HAlign = haBlock
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryNmZolta."COD_CONC"] - [QryNmZolta."DtfNmbConc"]')
+        end
+        object RptNmZoltaFecProc: TReportMemo
+          Left = 240
+          Width = 20
+          Height = 4
+          Font.Size = 7
+          HAlign = haCenter
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryNmZolta."FEC_PROC"]')
+        end
+        object RptNmZoltaPorDist: TReportMemo
+          Left = 260
+          Width = 20
+          Height = 4
+          Font.Size = 7
+          HAlign = haCenter
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryNmZolta."POR_DIST"]')
+        end
+        object RptNmZoltaValTran: TReportMemo
+          Left = 280
+          Width = 30
+          Height = 4
+          Font.Size = 7
+          HAlign = haRight
+          StretchMode = smMaxHeight
+          Memo.Strings = (
+            '[QryNmZolta."VAL_TRAN"]')
+        end
+      end
+      object RptNmZoltaPieEmpleado: TReportGroupFooter
+        Height = 5
+        object RptNmZoltaLineaEmpleado: TReportLine
+          Left = 246
+          Top = 1
+          Width = 64
+        end
+        object RptNmZoltaTitTotalEmpleado: TReportMemo
+          Left = 246
+          Top = 1
+          Width = 34
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haRight
+          Memo.Strings = (
+            'Total por Empleado:')
+        end
+        object RptNmZoltaTotalEmpleado: TReportMemo
+          Left = 280
+          Top = 1
+          Width = 30
+          Height = 4
+          Font.Size = 7
+          Font.Style = [fsBold]
+          HAlign = haRight
+          DisplayFormat = '%2.2m'
+          Memo.Strings = (
+            '[SUM(<QryNmZolta."VAL_TRAN">)]')
+        end
+      end
+      object RptNmZoltaPieEmpresa: TReportGroupFooter
+        Height = 6
+        object RptNmZoltaLineaEmpresa: TReportLine
+          Left = 200
+          Top = 1
+          Width = 110
+          FrameWidth = 0.2
+        end
+        object RptNmZoltaTitTotalEmpresa: TReportMemo
+          Left = 230
+          Top = 1
+          Width = 42
+          Height = 5
+          Font.Size = 10
+          Font.Style = [fsBold]
+          HAlign = haRight
+          Memo.Strings = (
+            'TOTAL POR EMPRESA:')
+        end
+        object RptNmZoltaTotalEmpresa: TReportMemo
+          Left = 272
+          Top = 1
+          Width = 38
+          Height = 5
+          Font.Size = 10
+          Font.Style = [fsBold]
+          HAlign = haRight
+          DisplayFormat = '%2.2m'
+          Memo.Strings = (
+            '[SUM(<QryNmZolta."VAL_TRAN">)]')
+        end
+      end
+      object RptNmZoltaPie: TReportPageFooter
+        Height = 4
+        object RptNmZoltaPrograma: TReportMemo
+          Width = 40
+          Height = 4
+          Font.Size = 8
+          HAlign = haRight
+          Memo.Strings = (
+            'VorliX: [gStNomProg]')
+        end
+        object RptNmZoltaUsuario: TReportMemo
+          Left = 60
+          Width = 50
+          Height = 4
+          Font.Size = 8
+          Memo.Strings = (
+            'Usuario: [gStCodUsua]')
+        end
+        object RptNmZoltaFormatoFecha: TReportMemo
+          Left = 110
+          Width = 50
+          Height = 4
+          Font.Size = 8
+          Memo.Strings = (
+            '[gStDateFormat]')
+        end
+        object RptNmZoltaLeyenda: TReportMemo
+          Left = 160
+          Width = 36
+          Height = 4
+          Font.Size = 8
+          Font.Style = [fsItalic]
+          Memo.Strings = (
+            'Nómina Multicompañía')
+        end
+      end
+    end
+  end
+  object frxRptExcel: TReport
+    DataSets.Strings = (
+      'frxDBDtsNmZoltaAgr')
+    Variables.Strings = (
+      ' Globales'
+      'gStNomProg'
+      'gStDateFormat'
+      'gStCodUsua'
+      'gSmCodEmpr'
+      ' Reporte'
+      'gDtFecInic'
+      'gDtFecFina')
+    OnGetValue = frxRptExcelGetValue
+    PreviewOptions.Buttons = [pbPrint, pbLoad, pbSave, pbExport, pbZoom, pbFind, pbOutline, pbPageSetup, pbTools, pbEdit, pbNavigator, pbExportQuick]
+    PreviewOptions.Zoom = 1
+    PreviewOptions.AllowEdit = False
+    PrintOptions.Printer = 'Default'
+    Left = 136
+    Top = 160
+    object RptExcelPagina: TReportPage
+      Orientation = poLandscape
+      PaperWidth = 2000
+      PaperHeight = 215.9
+      LeftMargin = 10
+      RightMargin = 10
+      TopMargin = 10
+      BottomMargin = 10
+      object RptExcelCabecera: TReportPageHeader
+        Height = 20
+        object RptExcelTitulo: TReportMemo
+          Width = 270
+          Height = 8
+          Font.Size = 8
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'DISTRIBUCIÓN CONTABLE GRUPO DISTRIBUCIÓN'
+            
+              '[Uppercase(FormatDateTime(''MMMM "DE" YYYY'', <gDtFecInic>))] A ' +
+              '[Uppercase(FormatDateTime(''MMMM "DE" YYYY'', <gDtFecFina>))]')
+        end
+        object RptExcelPaginaNro: TReportMemo
+          Top = 8
+          Width = 30
+          Height = 4
+          Font.Size = 6
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Página: [PAGE#]')
+        end
+        object RptExcelFecha: TReportMemo
+          Top = 12
+          Width = 30
+          Height = 4
+          Font.Size = 6
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Fecha: [DATE]')
+        end
+        object RptExcelHora: TReportMemo
+          Top = 16
+          Width = 30
+          Height = 4
+          Font.Size = 6
+          Font.Style = [fsBold]
+          Memo.Strings = (
+            'Hora: [TIME]')
+        end
+      end
+      object RptExcelGrupoCuenta: TReportGroupHeader
+        Height = 0
+        Condition = 'QryNmZoltaAgr."COD_CUEN"'
+      end
+      object RptExcelDatos: TReportMasterData
+        Height = 20
+        DataSet = frxDBDtsNmZoltaAgr
+        object RptExcelCruce: TReportCrossTab
+          Width = 270
+          Height = 20
+          DataSet = frxDBDtsNmZoltaAgr
+          RowFields.Strings = (
+            'COD_CUEN'
+            'DtfNmbEmpl'
+            'DtfNmbEmpr')
+          ColumnFields.Strings = (
+            'DtfNmbEmpd'
+            'DtfNmbCcos')
+          RowTitles.Strings = (
+            'CUENTA'
+            'EMPLEADO'
+            'EMPRESA')
+          RowSubtotalLevels.Strings = (
+            '0')
+          ColumnSubtotalLevels.Strings = (
+            '0')
+          CellField = 'VAL_TRAN'
+          CellFormat = '%2.2m'
+          CornerText = 'VAL_TRAN'
+          ColumnCornerText = 'DATOS DE LA DISTRIBUCIÓN'
+          SubtotalText = 'Total'
+          RowGrandTotalText = 'TOTAL CUENTAS'
+          ColumnGrandTotalText = 'TOTAL'
+          SubtotalColor = 15790320
+          GrandTotalColor = 14211288
+          HeadingColor = 14211288
+          Font.Name = 'Arial'
+          Font.Size = 6
+        end
+      end
+      object RptExcelPie: TReportPageFooter
+        Height = 4
+        object RptExcelPiePagina: TReportMemo
+          Width = 270
+          Height = 4
+          Font.Size = 8
+          HAlign = haBlock
+          AllowHTMLTags = True
+          Memo.Strings = (
+            
+              '                                        VorliX: [gStNomProg]     ' +
+              '                              Usuario: [gStCodUsua]              ' +
+              '                [gStDateFormat]                                  ' +
+              '  <i>Nómina Multicompañía</i>')
+        end
+      end
+    end
+  end
 end

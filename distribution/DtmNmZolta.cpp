@@ -5,7 +5,12 @@
 #include "framework/SessionState.h"
 #include "platform/db/FieldKinds.h"
 #include "platform/dbctrls/DBEdit.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDataSet.h"
+#include "platform/report/ReportPdfExport.h"
+#include "platform/report/ReportXlsExport.h"
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/SDCOMConnection.h"
@@ -57,6 +62,7 @@ void TDtmNmZolta::PublishMethods(MethodTable& table) {
     table.Add("QryNmZoltaPOR_DISTValidate", this, &TDtmNmZolta::QryNmZoltaPOR_DISTValidate);
     table.Add("QryNmZoltaVAL_TRANValidate", this, &TDtmNmZolta::QryNmZoltaVAL_TRANValidate);
     table.Add("QryNmZoltaAgrCalcFields", this, &TDtmNmZolta::QryNmZoltaAgrCalcFields);
+    table.Add("frxRptExcelGetValue", this, &TDtmNmZolta::frxRptExcelGetValue);
 }
 
 void TDtmNmZolta::Loaded() {
@@ -106,7 +112,24 @@ void TDtmNmZolta::Loaded() {
     FIND_PUBLISHED(QryNmNcmcoCOD_CUEN);
     FIND_PUBLISHED(QryNmNcmcoNOM_CUEN);
     FIND_PUBLISHED(QryNmZoltaAgr);
+    FIND_PUBLISHED(QryNmZoltaAgrCOD_CUEN);
+    FIND_PUBLISHED(QryNmZoltaAgrCOD_EMPO);
+    FIND_PUBLISHED(QryNmZoltaAgrCOD_EMPL);
+    FIND_PUBLISHED(QryNmZoltaAgrCOD_EMPD);
+    FIND_PUBLISHED(QryNmZoltaAgrCOD_CCOS);
+    FIND_PUBLISHED(QryNmZoltaAgrVAL_TRAN);
+    FIND_PUBLISHED(QryNmZoltaAgrDtfNmbEmpr);
+    FIND_PUBLISHED(QryNmZoltaAgrDtfNmbEmpd);
+    FIND_PUBLISHED(QryNmZoltaAgrDtfNmbCcos);
+    FIND_PUBLISHED(QryNmZoltaAgrDtfNmbEmpl);
     FIND_PUBLISHED(PrinterSetupDialog);
+    FIND_PUBLISHED(frxRptNmZolta);
+    FIND_PUBLISHED(frxRptExcel);
+    FIND_PUBLISHED(frxDBDtsNmZolta);
+    FIND_PUBLISHED(frxDBDtsNmZoltaAgr);
+    FIND_PUBLISHED(frxDBDtsGnEmpre);
+    FIND_PUBLISHED(frxXLSExport);
+    FIND_PUBLISHED(frxPDFExport);
 }
 
 void TDtmNmZolta::LookUp(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params) {
@@ -211,7 +234,34 @@ void TDtmNmZolta::QryNmZoltaCalcFields(TDataSet*) {
 }
 
 void TDtmNmZolta::QryNmZoltaAgrCalcFields(TDataSet*) {
-    // Fills the names of the summed rows; written with the reports.
+    for (TStringField* name : {QryNmZoltaAgrDtfNmbEmpr, QryNmZoltaAgrDtfNmbEmpl, QryNmZoltaAgrDtfNmbEmpd,
+                               QryNmZoltaAgrDtfNmbCcos})
+        name->SetAsString("");
+    if (!QryNmZoltaAgrCOD_EMPO->IsNull()) {
+        QryNmZoltaAgrDtfNmbEmpr->SetAsString(
+            NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaAgrCOD_EMPO}}, *QryGnEmpreNOM_EMPR));
+        if (!QryNmZoltaAgrCOD_EMPL->IsNull() &&
+            Exists(*QryBiEmple, {{"PSM_COD_EMPR", QryNmZoltaAgrCOD_EMPO}, {"PFL_COD_EMPL", QryNmZoltaAgrCOD_EMPL}}))
+            QryNmZoltaAgrDtfNmbEmpl->SetAsString(Trim(QryBiEmpleNOM_EMPL->AsString()) + " " +
+                                                 Trim(QryBiEmpleAPE_EMPL->AsString()));
+    }
+    // The cost centre is named in the destination company.
+    if (!QryNmZoltaAgrCOD_EMPD->IsNull()) {
+        QryNmZoltaAgrDtfNmbEmpd->SetAsString(
+            NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaAgrCOD_EMPD}}, *QryGnEmpreNOM_EMPR));
+        if (!QryNmZoltaAgrCOD_CCOS->IsNull())
+            QryNmZoltaAgrDtfNmbCcos->SetAsString(NameOf(
+                *QryGnCcost, {{"PSM_COD_EMPR", QryNmZoltaAgrCOD_EMPD}, {"PSM_COD_CCOS", QryNmZoltaAgrCOD_CCOS}},
+                *QryGnCcostNOM_CCOS));
+    }
+}
+
+void TDtmNmZolta::frxRptExcelGetValue(const std::string& VarName, Variant& Value) {
+    if (VarName == "gStNomProg") Value = gStNomProg;
+    else if (VarName == "gStDateFormat") Value = FormatSettings().ShortDateFormat;
+    else if (VarName == "gStCodUsua") Value = gStCodUsua;
+    else if (VarName == "gDtFecInic") Value = Variant::FromDate(gDtFecInic);
+    else if (VarName == "gDtFecFina") Value = Variant::FromDate(gDtFecFina);
 }
 
 void TDtmNmZolta::QryNmZoltaBeforePost(TDataSet*) {

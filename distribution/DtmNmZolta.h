@@ -13,8 +13,13 @@ class TDateTimeField;
 class TField;
 class TFloatField;
 class TPrinterSetupDialog;
+class TReport;
+class TReportDBDataSet;
+class TReportPDFExport;
+class TReportXLSExport;
 class TSmallintField;
 class TStringField;
+class Variant;
 
 // Where the employee checks put the focus before they refuse a value: the
 // screen's employee edit DBEdtCodEmpl. A test can put its own target in.
@@ -48,10 +53,12 @@ public:
     void QryNmZoltaBeforePost(TDataSet* DataSet);
     void QryNmZoltaPOR_DISTValidate(TField* Sender);
     void QryNmZoltaVAL_TRANValidate(TField* Sender);
-    // The names of the summed rows of the spreadsheet report; they come with the reports.
+    // The names of the summed rows of the spreadsheet report.
     void QryNmZoltaAgrCalcFields(TDataSet* DataSet);
+    // The reports' variables, by their exact names; any other name keeps its value.
+    void frxRptExcelGetValue(const std::string& VarName, Variant& Value);
 
-    // The report period.
+    // The period of the last spreadsheet report; it only labels the sheet.
     double FecInic() const { return gDtFecInic; }
     void SetFecInic(double value) { gDtFecInic = value; }
     double FecFina() const { return gDtFecFina; }
@@ -113,7 +120,26 @@ public:
     TStringField* QryNmNcmcoNOM_CUEN = nullptr;
 
     SClientDataSet* QryNmZoltaAgr = nullptr;
+    TStringField* QryNmZoltaAgrCOD_CUEN = nullptr;
+    TSmallintField* QryNmZoltaAgrCOD_EMPO = nullptr;
+    TFloatField* QryNmZoltaAgrCOD_EMPL = nullptr;
+    TSmallintField* QryNmZoltaAgrCOD_EMPD = nullptr;
+    TSmallintField* QryNmZoltaAgrCOD_CCOS = nullptr;
+    TFloatField* QryNmZoltaAgrVAL_TRAN = nullptr;
+    TStringField* QryNmZoltaAgrDtfNmbEmpr = nullptr;
+    TStringField* QryNmZoltaAgrDtfNmbEmpd = nullptr;
+    TStringField* QryNmZoltaAgrDtfNmbCcos = nullptr;
+    TStringField* QryNmZoltaAgrDtfNmbEmpl = nullptr;
     TPrinterSetupDialog* PrinterSetupDialog = nullptr;
+
+    // The grouped detail report and the summed cross-tab, with their datasets and export filters.
+    TReport* frxRptNmZolta = nullptr;
+    TReport* frxRptExcel = nullptr;
+    TReportDBDataSet* frxDBDtsNmZolta = nullptr;
+    TReportDBDataSet* frxDBDtsNmZoltaAgr = nullptr;
+    TReportDBDataSet* frxDBDtsGnEmpre = nullptr;
+    TReportXLSExport* frxXLSExport = nullptr;
+    TReportPDFExport* frxPDFExport = nullptr;
 
 private:
     // A parameter of a look-up and the field of the current row that gives its value.

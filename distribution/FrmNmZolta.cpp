@@ -55,6 +55,7 @@ void TFrmNmZolta::PublishMethods(MethodTable& table) {
     table.Add("DBGFrmColEnter", this, &TFrmNmZolta::DBGFrmColEnter);
     table.Add("DBGFrmEditButtonClick", this, &TFrmNmZolta::DBGFrmEditButtonClick);
     table.Add("BtnReporteClick", this, &TFrmNmZolta::BtnReporteClick);
+    table.Add("SpdBttnReportesClick", this, &TFrmNmZolta::SpdBttnReportesClick);
 }
 
 void TFrmNmZolta::Loaded() {
@@ -202,8 +203,4 @@ void TFrmNmZolta::DBGFrmColEnter(TObject*) {
 
 void TFrmNmZolta::DBGFrmEditButtonClick(TObject*) {
     // Clicks the lookup or date button of the selected column.
-}
-
-void TFrmNmZolta::BtnReporteClick(TObject*) {
-    // Asks the report type and period, then prints, previews or exports the reports.
 }

@@ -48,7 +48,10 @@ public:
     void DBEdtCodConcEnter(TObject* Sender);
     void DBGFrmColEnter(TObject* Sender);
     void DBGFrmEditButtonClick(TObject* Sender);
+    // The reports of the grid's rows (FrmNmZoltaReportes.cpp).
     void BtnReporteClick(TObject* Sender);
+    // Writes the audit-date filter's dates into the grid's statement, then the master form's dynamic reports.
+    void SpdBttnReportesClick(TObject* Sender);
 
     // Published components the screen adds.
     TGroupBox* GroupBox1 = nullptr;
