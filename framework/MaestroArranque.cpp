@@ -1,11 +1,9 @@
 // The start-up of the master form: session values, connection, login,
 // handover and connection-user checks, then the preparation of the screen.
-#include "framework/CursorPorDefecto.h"
 #include "framework/MaestroSinEmpresa.h"
 #include "framework/SessionState.h"
 #include "framework/SuiteComponents.h"
 #include "platform/db/DataSource.h"
-#include "platform/gnforms/TFrmGnUpdate.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/WideStrings.h"
@@ -15,6 +13,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Panels.h"
+#include "platform/vcl/Screen.h"
 #include "platform/win/Machine.h"
 #include "platform/win/Registry.h"
 #include "platform/win/WindowTable.h"
@@ -113,7 +112,7 @@ void TfrmMaestroSinEmpresa::FormCreate(TObject* /*Sender*/) {
     MostrarInfoConexion(respuesta[0].AsString(), respuesta[1].AsString(), respuesta[2].AsString());
     CrearControlesFiltroFecha();
     gBoCambioColor = false;
-    CargarColoresGrilla(gBoCambioColor);
+    CargarColoresGrilla();
     AbrirConsultaInicial();
     AsignarFormatoFecha(respuesta[13].AsString());
     PrepararPantalla();
@@ -312,13 +311,4 @@ void TfrmMaestroSinEmpresa::CrearMenuAdmonTareas() {
 void TfrmMaestroSinEmpresa::MostrarAdmonTareas(TObject* /*Sender*/) {
     ShowWindow(gHandleTareas, SW_RESTORE);
     ::SetFocus(gHandleTareas);
-}
-
-void TfrmMaestroSinEmpresa::GenerarEstructuraActualizacion() {
-    CursorPorDefecto cursor;
-    FrmGnUpdate = new TFrmGnUpdate(this);
-    struct LiberarForma {
-        ~LiberarForma() { FreeAndNil(FrmGnUpdate); }
-    } liberar;
-    FrmGnUpdate->PLsGn_GenerarEstructura(dtsFrm->DataSet(), *Lista, DBQbe1->SQLUpperCase());
 }

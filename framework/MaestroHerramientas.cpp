@@ -6,8 +6,6 @@
 void TfrmMaestroSinEmpresa::PgnVerificarPermisos() {}
 // Adds the audit columns to the grid for users of type A.
 void TfrmMaestroSinEmpresa::AgregarColumnasAuditoria() {}
-// Creates the audit-date filter's date edits and run button.
-void TfrmMaestroSinEmpresa::CrearControlesFiltroFecha() {}
 // Reads the grid colours of the program from the texts file.
 void TfrmMaestroSinEmpresa::CargarColoresGrilla(bool& /*cambioColor*/) {}
 // Fills the tools menu and the export menu with the program's tools.
@@ -21,16 +19,10 @@ void TfrmMaestroSinEmpresa::SpdBttnCorreoClick(TObject* /*Sender*/) {}
 void TfrmMaestroSinEmpresa::SpBExcelClick(TObject* /*Sender*/) {}
 // Exports the grid's rows to a desktop database.
 void TfrmMaestroSinEmpresa::spAccessExportClick(TObject* /*Sender*/) {}
-// Shows or hides the audit-date filter.
-void TfrmMaestroSinEmpresa::SpFiltroFechaClick(TObject* /*Sender*/) {}
-// Runs the chosen saved query.
-void TfrmMaestroSinEmpresa::TBtnFiltroClick(TObject* /*Sender*/) {}
 // Shows the about box.
 void TfrmMaestroSinEmpresa::ImgVorliXClick(TObject* /*Sender*/) {}
 // Opens the report manager.
 void TfrmMaestroSinEmpresa::GenerarReportes1Click(TObject* /*Sender*/) {}
-// Runs the query-by-example dialog from the menu.
-void TfrmMaestroSinEmpresa::QBE1Click(TObject* /*Sender*/) {}
 // Group delete, row by row with a log row each.
 void TfrmMaestroSinEmpresa::LogRegistro1Click(TObject* /*Sender*/) {}
 // Group delete in one statement with one log row.
@@ -59,5 +51,3 @@ void TfrmMaestroSinEmpresa::ColoresDefault1Click(TObject* /*Sender*/) {}
 void TfrmMaestroSinEmpresa::ColorFilaA1Click(TObject* /*Sender*/) {}
 // Chooses the colour of the grid's second row kind.
 void TfrmMaestroSinEmpresa::ColorFilaB1Click(TObject* /*Sender*/) {}
-// Lists the saved queries of the form.
-void TfrmMaestroSinEmpresa::PpFiltroPopup(TObject* /*Sender*/) {}

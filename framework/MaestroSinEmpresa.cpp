@@ -75,6 +75,7 @@ void TfrmMaestroSinEmpresa::PublishMethods(MethodTable& table) {
     table.Add("ColoresDefault1Click", this, &T::ColoresDefault1Click);
     table.Add("ColorFilaA1Click", this, &T::ColorFilaA1Click);
     table.Add("ColorFilaB1Click", this, &T::ColorFilaB1Click);
+    table.Add("CustomColor", this, &T::CustomColor);
     table.Add("PpFiltroPopup", this, &T::PpFiltroPopup);
     table.Add("EliminarReportesDinamicos1Click", this, &T::EliminarReportesDinamicos1Click);
     table.Add("EditarReporteDinamicos1Click", this, &T::EditarReporteDinamicos1Click);

@@ -112,6 +112,16 @@ public:
     void ColorFilaB1Click(TObject* Sender);
     void PpFiltroPopup(TObject* Sender);
 
+    // Saved queries and the audit-date filter, bound by code.
+    void MyPopupHandler(TObject* Sender);
+    void SpFecFiltrClick(TObject* Sender);
+    void EdtFecFiltKeyPress(TObject* Sender, char32_t& Key);
+    void EdtFecFiltExit(TObject* Sender);
+    // The alias of the main table in the grid's statement; empty when it has none.
+    std::string AliasTablaPrincipal() const;
+    // The grid's start-up statement (gStSqlBase) with a condition text and an order text.
+    std::string ArmarConsultaFiltrada(const std::string& condicion, const std::string& orden) const;
+
     // The saved dynamic reports, charts and word-processor merges of the
     // program: the three submenus of the tools menu, and the handlers that
     // create, delete, edit and open them through the sibling libraries.
@@ -192,10 +202,16 @@ protected:
     void CrearMenuAdmonTareas();
     void GenerarEstructuraActualizacion();
 
+    // The audit-date filter's edits and run button, and the saved-query button's image.
+    void CrearControlesFiltroFecha();
+    // Gives the grid's suite dataset a new statement, its parameters listed afresh.
+    void AsignarSentenciaGrilla(SClientDataSet& grilla, const std::string& sentencia);
+    // Opens the grid's dataset and runs its after-scroll handler.
+    void AbrirGrilla(TDataSet& grilla);
+
     // Steps of tools still to come, called in their places.
     void PgnVerificarPermisos();
     void AgregarColumnasAuditoria();
-    void CrearControlesFiltroFecha();
     void CargarColoresGrilla(bool& cambioColor);
     void CrearMenuHerramientas();
 

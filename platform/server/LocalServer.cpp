@@ -202,6 +202,7 @@ Variant LocalServer::programPaths(std::vector<Variant*>& arguments) {
         select->Bind(1, program);
         paths.push_back(select->Step() ? select->ColumnText(0) : std::string());
     }
+    select->Reset();  // so the kept statement holds no read snapshot
     *arguments[4] = Variant::ArrayOf({JoinCommaText(paths)});
     return Variant();
 }

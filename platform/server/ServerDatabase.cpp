@@ -41,5 +41,9 @@ std::shared_ptr<SqliteStatement> ServerDatabase::Client(const std::string& sql) 
 std::string ServerDatabase::Setting(const std::string& name, const std::string& fallback) {
     auto select = Server("SELECT VAL_PARA FROM GN_PARAM WHERE NOM_PARA = ?");
     select->Bind(1, name);
-    return select->Step() && !select->IsNull(0) ? select->ColumnText(0) : fallback;
+    const std::string value = select->Step() && !select->IsNull(0) ? select->ColumnText(0) : fallback;
+    // A kept statement left on its row would hold the connection's read
+    // snapshot, hiding what other connections write from then on.
+    select->Reset();
+    return value;
 }

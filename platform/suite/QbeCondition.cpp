@@ -129,6 +129,10 @@ QbeCondition ParseQbeCondition(const TField& field, const std::string& name, con
     return valueCondition(field, kind, name, text.starts_with("=") ? Trim(text.substr(1)) : text);
 }
 
+std::string QbeLiteral(const TField& field, const std::string& value) {
+    return literal(field, kindOf(field), value);
+}
+
 std::vector<QbeSort> ParseQbeOrder(const std::string& input, const std::vector<std::string>& fieldNames) {
     std::vector<QbeSort> sorts;
     std::stringstream items(input);

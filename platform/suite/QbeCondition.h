@@ -41,6 +41,10 @@ struct QbeCondition {
 // condition: `sql` is empty.
 QbeCondition ParseQbeCondition(const TField& field, const std::string& name, const std::string& input);
 
+// A value as a literal of the field's type, written as the conditions
+// write their values; raises EConvertError when it does not fit the field.
+std::string QbeLiteral(const TField& field, const std::string& value);
+
 // A column of the order, with its direction.
 struct QbeSort {
     std::string field;

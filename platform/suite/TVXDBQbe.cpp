@@ -8,7 +8,6 @@
 #include "platform/suite/FreeingPtr.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/TVXDBQbeDialog.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Edit.h"
 
 namespace {
@@ -60,7 +59,7 @@ TClientDataSet& TVXDBQbe::clientDataSet() const {
 
 std::string TVXDBQbe::CarpetaConsultas() const {
     const std::string form = Owner() ? Owner()->Name() : std::string();
-    return "c:\\Vorlix\\Consultas\\" + IntToStr(Application()->Tag()) + form;
+    return "c:\\Vorlix\\Consultas\\T" + form;
 }
 
 std::vector<TField*> TVXDBQbe::queryFields() const {

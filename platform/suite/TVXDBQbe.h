@@ -30,7 +30,8 @@ class TField;
 // dataset whose fields exist only once it has been opened). The audit
 // fields act_usua, act_hora and act_esta are listed only when Inicializar
 // was told to. With SQLUpperCase the statement names fields in upper case.
-// Saved queries go to "c:\Vorlix\Consultas\" + company code + owner's name.
+// Saved queries go to "c:\Vorlix\Consultas\T" + owner's name, the folder
+// where the master form lists them.
 // PermiteFiltro is kept for the resources: the conditions always run as a
 // new query on the server; fetched rows are never filtered in place.
 class TVXDBQbe : public TSpeedButton {

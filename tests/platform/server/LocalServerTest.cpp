@@ -182,6 +182,20 @@ TEST_F(LocalServerMethods, ProgramPathsComeBackAsOneCommaTextInTheOrderAsked) {
               "c:\\Vorlix\\Programas\\VNmEntid.dll,");
 }
 
+// Another user's server runs on another connection to the same file.
+TEST_F(LocalServerMethods, WritesOfAnotherConnectionAreSeenAfterTheLoginAndThePathLookup) {
+    Connect();
+    Call("BuscarPathProgramaArreglo", {Variant::ArrayOf({"\"VGnTerce\""}), "ADMIN", "C", "ADMIN", Variant()});
+    {
+        ClientSqlPolicy policy({});
+        SqliteDatabase other(file_.string(), OpenMode::MustExist, policy);
+        other.ExecuteScript("INSERT INTO GN_DGRAF VALUES ('VNmZolta', 9, 'De otro usuario', '')");
+    }
+    const RowSet rows = server_.Fetch("DtsPTemporal", "SELECT NOM_DGRA FROM GN_DGRAF WHERE RMT_DGRA = 9", {});
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(VarToStr(rows.rows[0][0]), "De otro usuario");
+}
+
 TEST_F(LocalServerMethods, ExitIsRecordedForTheSession) {
     Connect();
     Call("ActualizarSalidas", {"VNmZolta"});

@@ -133,7 +133,7 @@ TEST_F(TVXDBQbeTest, SavesTheQueryAsAFileInTheFormsFolder) {
     Headless().AnswerFile("c:\\otra\\carpeta\\Activos.vqb");
     qbe->Click();
 
-    EXPECT_EQ(qbe->CarpetaConsultas(), "c:\\Vorlix\\Consultas\\0FrmPrueba");
+    EXPECT_EQ(qbe->CarpetaConsultas(), "c:\\Vorlix\\Consultas\\TFrmPrueba");
     TIniFile file(qbe->CarpetaConsultas() + "\\Activos.vqb");
     TStringList conditions, order;
     file.ReadSectionValues("SQL", conditions);

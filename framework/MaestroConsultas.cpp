@@ -1,0 +1,212 @@
+// Query by example from the menu and the saved queries of the form: the
+// tool button lists them, a chosen one rebuilds the grid's statement from
+// the start-up statement and reopens the grid.
+#include <vector>
+
+#include "framework/MaestroSinEmpresa.h"
+#include "framework/SessionState.h"
+#include "framework/SuiteComponents.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/suite/SClientDataSet.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Menus.h"
+#include "platform/win/IniFiles.h"
+#include "platform/win/Paths.h"
+
+namespace {
+
+constexpr const char* kExtension = ".vqb";
+constexpr const char* kPatron = "*.vqb";
+constexpr std::size_t kLargoExtension = 4;
+constexpr int kAnchoColumnaOrden = 8;   // column names sit in characters 1 to 8
+constexpr int kInicioDireccionOrden = 12;
+
+bool Contiene(const std::string& texto, const std::string& parte) {
+    return Pos(UpperCase(parte), UpperCase(texto)) > 0;
+}
+
+// The dialog's date pattern (yyyy/mm/dd, dd/mm/yy...) saved as a value: no condition.
+bool EsMascaraFecha(const std::string& valor) {
+    return Pos("yyyy", valor) > 0 || Pos("/yy", valor) > 0 || Pos("yy/", valor) > 0;
+}
+
+bool EsCampoFecha(const TField& campo) {
+    return campo.DataType() == TFieldType::ftDate || campo.DataType() == TFieldType::ftDateTime;
+}
+
+std::string Comillas(const std::string& valor) {
+    return "'" + valor + "'";
+}
+
+// The condition one saved entry gives; empty when the entry gives none.
+std::string CondicionGuardada(const TDataSet& grilla, const std::string& campo, const std::string& valor) {
+    // An empty value is no condition, as an empty input of the dialog is none.
+    if (valor.empty() || EsMascaraFecha(valor)) return "";
+    if (valor.front() == '<' || valor.front() == '>') return campo + valor;
+    const TField& field = *grilla.FieldByName(campo);
+    if (EsCampoFecha(field)) return Contiene(valor, "BETWEEN") ? campo + " " + valor : campo + "=" + Comillas(valor);
+    if (Contiene(valor, "EXPR")) return Copy(valor, 5, static_cast<int>(valor.size()));
+    if (Contiene(valor, "BETWEEN")) return campo + " " + valor;
+    if (IsTextFieldType(field.DataType()))
+        return campo + (valor.find('%') != std::string::npos ? " like " : "=") + Comillas(valor);
+    return campo + "=" + valor;
+}
+
+std::string CondicionesGuardadas(const TIniFile& archivo, const TDataSet& grilla) {
+    TStringList entradas;
+    archivo.ReadSectionValues("SQL", entradas);
+    std::string condicion;
+    for (int i = 0; i < entradas.Count(); ++i) {
+        const std::string una = CondicionGuardada(grilla, entradas.Names(i), entradas.ValueFromIndex(i));
+        if (!una.empty()) condicion += (condicion.empty() ? "Where " : " and ") + una;
+    }
+    return condicion;
+}
+
+std::string OrdenGuardado(const TIniFile& archivo) {
+    TStringList entradas;
+    archivo.ReadSectionValues("ORDER", entradas);
+    std::string orden;
+    for (int i = 0; i < entradas.Count(); ++i) {
+        const std::string valor = entradas.ValueFromIndex(i);
+        orden += (orden.empty() ? "ORDER BY " : ",") + Copy(valor, 1, kAnchoColumnaOrden) + " " +
+                 Copy(valor, kInicioDireccionOrden, static_cast<int>(valor.size()));
+    }
+    return orden;
+}
+
+// A query's name as a menu caption: a '&' doubled shows as itself instead
+// of marking the next letter.
+std::string CaptionConsulta(const std::string& nombre) {
+    return StringReplace(nombre, "&", "&&", ReplaceFlags::All);
+}
+
+// The query's name back from its caption: a lone '&' (a hotkey marker) goes,
+// a doubled one is the name's own.
+std::string NombreConsulta(const std::string& caption) {
+    std::string nombre;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size()) break;
+        nombre += caption[i];
+    }
+    return nombre;
+}
+
+// The kept base text without the connective it ends in, when no condition
+// is to follow it.
+std::string SinConectorFinal(const std::string& texto) {
+    const std::string recortado = TrimRight(texto);
+    for (const std::string conector : {" AND", " OR"}) {
+        const int largo = static_cast<int>(recortado.size() - conector.size());
+        if (largo >= 0 && SameText(recortado.substr(static_cast<std::size_t>(largo)), conector))
+            return recortado.substr(0, static_cast<std::size_t>(largo));
+    }
+    return texto;
+}
+
+std::string AntesDeOrden(const std::string& sentencia) {
+    const int orden = Pos("ORDER BY", UpperCase(sentencia));
+    return orden > 0 ? Copy(sentencia, 1, orden - 1) : sentencia;
+}
+
+std::vector<std::string> PartirEnComas(const std::string& texto) {
+    std::vector<std::string> piezas(1);
+    for (char c : texto) {
+        if (c == ',') piezas.emplace_back();
+        else piezas.back() += c;
+    }
+    return piezas;
+}
+
+}  // namespace
+
+void TfrmMaestroSinEmpresa::QBE1Click(TObject* /*Sender*/) {
+    DBQbe1->Click();
+}
+
+void TfrmMaestroSinEmpresa::TBtnFiltroClick(TObject* /*Sender*/) {
+    gStName = DBQbe1->CarpetaConsultas();
+    PpFiltro->Items()->Clear();
+    for (const std::string& archivo : ListFiles(gStName, kPatron)) {
+        auto* item = new TMenuItem(this);
+        item->SetCaption(CaptionConsulta(archivo.substr(0, archivo.size() - kLargoExtension)));
+        PpFiltro->Items()->Add(item);
+    }
+}
+
+void TfrmMaestroSinEmpresa::PpFiltroPopup(TObject* /*Sender*/) {
+    TMenuItem* items = PpFiltro->Items();
+    for (int i = 0; i < items->Count(); ++i)
+        items->Items(i)->SetOnClick([this](TObject* sender) { MyPopupHandler(sender); });
+}
+
+void TfrmMaestroSinEmpresa::MyPopupHandler(TObject* Sender) {
+    auto& item = dynamic_cast<TMenuItem&>(*Sender);
+    TDataSet& grilla = *dtsFrm->DataSet();
+    grilla.Close();
+    const TIniFile archivo(gStName + "\\" + NombreConsulta(item.Caption()) + kExtension);
+    const std::string sentencia = ArmarConsultaFiltrada(CondicionesGuardadas(archivo, grilla), OrdenGuardado(archivo));
+    if (auto* suite = dynamic_cast<SClientDataSet*>(&grilla)) AsignarSentenciaGrilla(*suite, sentencia);
+    AbrirGrilla(grilla);
+    DBGFrm->SetFocus();
+}
+
+std::string TfrmMaestroSinEmpresa::AliasTablaPrincipal() const {
+    const auto* grilla = dynamic_cast<const SClientDataSet*>(dtsFrm->DataSet());
+    if (!grilla) return "";
+    const std::string sentencia = grilla->CommandText();
+    const int desde = Pos("FROM", UpperCase(sentencia));
+    if (desde == 0) return "";
+    std::string tablas = UpperCase(Trim(Copy(sentencia, desde + 4, static_cast<int>(sentencia.size()))));
+    if (const int donde = Pos("WHERE", tablas)) tablas = Trim(Copy(tablas, 1, donde - 1));
+    for (const std::string& texto : PartirEnComas(tablas)) {
+        // Trimmed, so that a table listed after a comma gives its alias, not its name.
+        const std::string pieza = Trim(texto);
+        const int blanco = Pos(" ", pieza);
+        if (Pos(grilla->SMainTable(), pieza) > 0 && blanco > 0)
+            return Trim(Copy(pieza, blanco, static_cast<int>(pieza.size())));
+    }
+    return "";
+}
+
+std::string TfrmMaestroSinEmpresa::ArmarConsultaFiltrada(const std::string& condicion,
+                                                         const std::string& orden) const {
+    const std::string& base = gStSqlBase;
+    const int donde = Pos("WHERE", UpperCase(base));
+    if (donde == 0) return base + " " + condicion + " " + orden;
+
+    const std::string empresa = IntToStr(Application()->Tag());
+    const std::string alias = AliasTablaPrincipal();
+    const std::string condicionEmpresa = (alias.empty() ? "" : alias + ".") + "COD_EMPR = " + empresa;
+    // The base's conditions, with the company's "=" followed by a blank as the condition above has it.
+    const std::string resto = StringReplace(Copy(base, donde + 5, static_cast<int>(base.size())), "=" + empresa,
+                                            "= " + empresa, ReplaceFlags::All);
+    const std::string baseSinWhere = Copy(base, 1, donde - 1);
+    if (UpperCase(Trim(resto)).starts_with(condicionEmpresa)) return baseSinWhere + " " + condicion + " " + orden;
+
+    const std::string condicionSinWhere = StringReplace(condicion, "WHERE", "", ReplaceFlags::AllIgnoreCase);
+    const bool sinCondicion = Trim(condicionSinWhere).empty();
+    const int enResto = Pos(condicionEmpresa, UpperCase(resto));
+    if (enResto == 0) {
+        // No company condition to cut at: the base keeps all its conditions and the saved ones follow them.
+        if (sinCondicion) return AntesDeOrden(base) + "  " + orden;
+        return baseSinWhere + "WHERE (" + Trim(AntesDeOrden(resto)) + ") AND " + Trim(condicionSinWhere) + " " + orden;
+    }
+    // The base's conditions before the company condition are kept; it and all that follows it go.
+    std::string seleccion = Copy(base, 1, donde + 4) + Copy(resto, 1, enResto - 1);
+    if (sinCondicion) seleccion = SinConectorFinal(seleccion);
+    return seleccion + " " + condicionSinWhere + " " + orden;
+}
+
+void TfrmMaestroSinEmpresa::AsignarSentenciaGrilla(SClientDataSet& grilla, const std::string& sentencia) {
+    // Emptied first, so that the parameters are listed afresh from the new statement.
+    grilla.SetCommandText("");
+    grilla.SetCommandText(sentencia);
+}
+
+void TfrmMaestroSinEmpresa::AbrirGrilla(TDataSet& grilla) {
+    grilla.Open();
+    Fire(grilla.AfterScroll(), &grilla);
+}
