@@ -108,6 +108,7 @@ public:
 
     void Run(const DemoDataSize& size) {
         insertCompanies();
+        insertLevels();
         insertEmployees(size.employees);
         insertDistribution(size.distributionRows);
         insertPrograms();
@@ -148,6 +149,22 @@ private:
             for (const CodeAndName& k : concepts) run(*payrollConcept, {c.code, k.code, k.name});
             for (const Account& a : accounts) run(*account, {c.code, a.code, a.name});
         }
+    }
+
+    // Level tree 1 of every company: a direction over two areas and their units.
+    void insertLevels() {
+        struct Level {
+            int level;
+            const char* code;
+            const char* name;
+        };
+        static constexpr Level levels[] = {
+            {1, "01", "DIRECCION GENERAL"}, {2, "01", "ADMINISTRACION"}, {2, "02", "OPERACIONES"},
+            {3, "01", "NOMINA"},            {3, "02", "CONTABILIDAD"},   {3, "03", "PLANTA"},
+        };
+        auto level = prepare("INSERT INTO GN_NIVEL VALUES (?, 1, ?, ?, ?)");
+        for (const Company& c : companies)
+            for (const Level& l : levels) run(*level, {c.code, l.level, l.code, l.name});
     }
 
     // A 16 x 16 picture in BMP form: the company's colour with a light band.

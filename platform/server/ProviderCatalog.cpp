@@ -29,6 +29,14 @@ constexpr ProviderDefinition providers[] = {
      "WHERE (H.COD_EMPO = C.COD_EMPR) AND (H.COD_CUEN = C.COD_CUEN) "
      "GROUP BY H.COD_CUEN, C.NOM_CUEN, H.COD_EMPO, H.COD_EMPL, H.COD_EMPD, H.COD_CCOS",
      ""},
+    // The names of one record's codes in a level tree of a company.
+    {"DtsPGnNivel",
+     "SELECT NIV_NIVE, NOM_NIVE FROM GN_NIVEL WHERE (COD_EMPR = :PSM_COD_EMPR) AND (RMT_NIVE = :PIN_RMT_NIVE) "
+     "AND ((NIV_NIVE = 1 AND COD_NIVE = :PST_COD_NIV1) OR (NIV_NIVE = 2 AND COD_NIVE = :PST_COD_NIV2) "
+     "OR (NIV_NIVE = 3 AND COD_NIVE = :PST_COD_NIV3) OR (NIV_NIVE = 4 AND COD_NIVE = :PST_COD_NIV4) "
+     "OR (NIV_NIVE = 5 AND COD_NIVE = :PST_COD_NIV5) OR (NIV_NIVE = 6 AND COD_NIVE = :PST_COD_NIV6) "
+     "OR (NIV_NIVE = 7 AND COD_NIVE = :PST_COD_NIV7))",
+     ""},
     // The log rows of group operations, the notes of records and the saved
     // dynamic reports, charts and merges of the programs.
     {"DtsPTemporal", "", "GN_LOGBO GN_NOTAS GN_DREPO GN_DGRAF GN_CWORD"},

@@ -57,6 +57,9 @@ public:
     void SetPosition(TPosition position) { position_ = position; }
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    // The topic of the application's help file that the form's help shows.
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context) { helpContext_ = context; }
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);
 
@@ -125,6 +128,7 @@ private:
     TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
     TPosition position_ = TPosition::poDesigned;
     bool keyPreview_ = false;
+    int helpContext_ = 0;
     TMainMenu* menu_ = nullptr;
     TWinControl* activeControl_ = nullptr;
     TWinControl* exiting_ = nullptr;

@@ -1,0 +1,213 @@
+#include "platform/gnforms/TFrmExcelex.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "platform/db/ClientDataSet.h"
+#include "platform/db/FieldKinds.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/vcl/HeadlessInteraction.h"
+#include "platform/vcl/Screen.h"
+#include "platform/win/Paths.h"
+
+namespace {
+
+template <class Field>
+TField* addField(TDataSet& dataSet, const std::string& name, int size = 0) {
+    auto* field = new Field(&dataSet);
+    field->SetFieldName(name);
+    field->SetSize(size);
+    field->SetDataSet(&dataSet);
+    return field;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One member of a workbook (a zip archive), read with the unzip program.
+std::string WorkbookPart(const std::filesystem::path& file, const std::string& member) {
+    std::string text;
+    FILE* pipe = popen(("unzip -p '" + file.string() + "' " + member).c_str(), "r");
+    if (!pipe) return text;
+    char buffer[4096];
+    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, read);
+    pclose(pipe);
+    return text;
+}
+
+int Count(const std::string& text, const std::string& pattern) {
+    const std::regex expression(pattern);
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), expression), {}));
+}
+
+// A dataset of three rows with an audit field, a fixed text, a date, a
+// number, a hidden field, a picture and a calculated field; the second row
+// is current.
+class ExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Headless().Reset();
+        addField<TStringField>(*rows, "ACT_USUA", 8);
+        addField<TSmallintField>(*rows, "COD_EMPO")->SetDisplayLabel("Empresa");
+        auto* name = dynamic_cast<TStringField*>(addField<TStringField>(*rows, "NOM_EMPL", 12));
+        name->SetFixedChar(true);
+        addField<TDateTimeField>(*rows, "FEC_PROC");
+        addField<TFloatField>(*rows, "VAL_TRAN");
+        addField<TStringField>(*rows, "OCULTO", 4)->SetVisible(false);
+        addField<TBlobField>(*rows, "BMP_FOTO");
+        addField<TStringField>(*rows, "DtfDoble", 20)->SetFieldKind(TFieldKind::fkCalculated);
+        rows->SetOnCalcFields([](TDataSet* dataSet) {
+            dataSet->FieldByName("DtfDoble")->SetAsString("x" + dataSet->FieldByName("COD_EMPO")->AsString());
+        });
+        rows->SetName("QryExporta");
+        rows->CreateDataSet();
+        const char* names[] = {"ANA", "LUIS & CIA", "ÑANDÚ"};
+        for (int i = 0; i < 3; ++i) {
+            rows->Append();
+            rows->FieldByName("ACT_USUA")->SetAsString("ADMIN");
+            rows->FieldByName("COD_EMPO")->SetAsInteger(i + 1);
+            rows->FieldByName("NOM_EMPL")->SetAsString(names[i]);
+            rows->FieldByName("FEC_PROC")->SetAsDateTime(EncodeDate(2024, 3, 5 + i));
+            if (i != 1) rows->FieldByName("VAL_TRAN")->SetAsFloat(1500.25 * (i + 1));
+            rows->FieldByName("OCULTO")->SetAsString("no");
+            rows->FieldByName("BMP_FOTO")->SetAsString(std::string("B\0M", 3));
+            rows->Post();
+        }
+        rows->SetRecNo(2);
+    }
+    void TearDown() override {
+        for (const ShownDialog& dialog : Headless().TakeUnexpected()) ADD_FAILURE() << dialog.Describe();
+    }
+
+    // A folder of the test's own, so that its files can be counted.
+    std::filesystem::path File(const std::string& name) const { return folder / name; }
+    int FileCount() const { return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {})); }
+
+    const std::filesystem::path folder = [] {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::filesystem::path made = VorlixRoot() / (std::string(test->name()) + "-exports");
+        std::filesystem::create_directories(made);
+        return made;
+    }();
+
+    TComponent root{nullptr};
+    TClientDataSet* rows = new TClientDataSet(&root);
+    TFrmExcelex* form = new TFrmExcelex(&root);
+};
+
+TEST_F(ExportTest, TheWorkbookHoldsAHeaderAndOneRowPerRecord) {
+    struct Case {
+        const char* userType;
+        bool auditField;
+    };
+    for (const Case& c : {Case{"C", false}, Case{"A", true}}) {
+        const std::filesystem::path file = File(std::string("libro-") + c.userType + ".xlsx");
+        Headless().AnswerFile(file.string());
+        Screen()->ClearCursorHistory();
+        form->PStGn_CamposExp(rows, c.userType);
+
+        const std::vector<ShownDialog> shown = Headless().TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].kind, DialogKind::SaveFile);
+        EXPECT_EQ(shown[0].caption, "VorliX - Exportar a Excel");
+        const std::string sheet = WorkbookPart(file, "xl/worksheets/sheet1.xml");
+        const std::string texts = WorkbookPart(file, "xl/sharedStrings.xml");
+        EXPECT_EQ(Count(sheet, "<row "), 4) << c.userType;
+        EXPECT_EQ(texts.find("ACT_USUA") != std::string::npos, c.auditField) << c.userType;
+        for (const char* text : {"Empresa", "NOM_EMPL", "FEC_PROC", "DtfDoble", "x2", "LUIS &amp; CIA<", "ÑANDÚ"})
+            EXPECT_NE(texts.find(text), std::string::npos) << text;
+        EXPECT_EQ(texts.find("OCULTO"), std::string::npos) << "hidden fields stay out";
+        EXPECT_EQ(texts.find("BMP_FOTO"), std::string::npos) << "pictures stay out of a workbook";
+        EXPECT_NE(sheet.find("<v>4500.75</v>"), std::string::npos);
+        EXPECT_NE(sheet.find("<v>45356</v>"), std::string::npos) << "5 March 2024 as a date number";
+        EXPECT_NE(WorkbookPart(file, "xl/workbook.xml").find("name=\"QryExporta\""), std::string::npos);
+        EXPECT_EQ(rows->RecNo(), 2);
+        EXPECT_EQ(Screen()->CursorHistory(), (std::vector<TCursor>{crHourGlass, crDefault}));
+    }
+}
+
+TEST_F(ExportTest, TheDesktopDatabaseHoldsTheTable) {
+    const std::filesystem::path file = File("base.sqlite");
+    Headless().AnswerFile(file.string());
+    form->AccessExport(rows, "C");
+    EXPECT_EQ(Headless().TakeShown().at(0).caption, "VorliX - Exportar a Base de Datos");
+    EXPECT_EQ(rows->RecNo(), 2);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT COD_EMPO, NOM_EMPL, FEC_PROC, VAL_TRAN, typeof(VAL_TRAN), "
+                                 "length(BMP_FOTO), DtfDoble FROM QryExporta ORDER BY rowid",
+                                 -1, &statement, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    std::vector<std::string> read;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::string line;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = sqlite3_column_text(statement, column);
+            line += (column ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        read.push_back(line);
+    }
+    sqlite3_finalize(statement);
+    const bool hasAuditColumn =
+        sqlite3_prepare_v2(db, "SELECT ACT_USUA FROM QryExporta", -1, &statement, nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    EXPECT_EQ(read, (std::vector<std::string>{"1|ANA|2024-03-05 00:00:00|1500.25|real|3|x1",
+                                              "2|LUIS & CIA|2024-03-06 00:00:00|NULL|null|3|x2",
+                                              "3|ÑANDÚ|2024-03-07 00:00:00|4500.75|real|3|x3"}));
+    EXPECT_FALSE(hasAuditColumn) << "a user of type C gets no audit column";
+}
+
+TEST_F(ExportTest, AnExistingFileIsReplacedAndACancelledDialogWritesNothing) {
+    const std::filesystem::path workbook = File("existente.xlsx"), database = File("existente.sqlite");
+    for (const auto& file : {workbook, database}) std::ofstream(file) << "contenido anterior";
+    Headless().AnswerFile(workbook.string());
+    form->PStGn_CamposExp(rows, "A");
+    Headless().AnswerFile(database.string());
+    form->AccessExport(rows, "A");
+    EXPECT_EQ(ReadFile(workbook).substr(0, 2), "PK");
+    EXPECT_EQ(ReadFile(database).substr(0, 15), "SQLite format 3");
+    EXPECT_EQ(FileCount(), 2) << "no temporary file stays";
+
+    Headless().AnswerCancel();
+    form->PStGn_CamposExp(rows, "A");
+    Headless().AnswerCancel();
+    form->AccessExport(rows, "A");
+    EXPECT_EQ(Headless().TakeShown().size(), 4u);
+    EXPECT_EQ(FileCount(), 2);
+}
+
+TEST_F(ExportTest, AFailedExportLeavesTheEarlierFile) {
+    const std::filesystem::path file = File("tabla.sqlite");
+    std::ofstream(file) << "contenido anterior";
+    // Two fields whose names differ only in letter case make one column twice.
+    auto* twice = new TClientDataSet(&root);
+    addField<TStringField>(*twice, "NOMBRE", 4);
+    addField<TStringField>(*twice, "DtfNombre", 4)->SetFieldKind(TFieldKind::fkCalculated);
+    twice->FieldByName("DtfNombre")->SetFieldName("nombre");
+    twice->CreateDataSet();
+    Headless().AnswerFile(file.string());
+    EXPECT_THROW(form->AccessExport(twice, "C"), EDatabaseError);
+    EXPECT_EQ(ReadFile(file), "contenido anterior");
+    EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(ExportTest, AClosedDatasetIsRefusedBeforeAnyDialog) {
+    rows->Close();
+    EXPECT_THROW(form->PStGn_CamposExp(rows, "A"), Exception);
+    EXPECT_THROW(form->AccessExport(nullptr, "A"), Exception);
+    EXPECT_TRUE(Headless().TakeShown().empty());
+}
+
+}  // namespace
