@@ -110,6 +110,8 @@ public:
     void ColoresDefault1Click(TObject* Sender);
     void ColorFilaA1Click(TObject* Sender);
     void ColorFilaB1Click(TObject* Sender);
+    // The colour dialog for the colour item that sent it.
+    void CustomColor(TObject* Sender);
     void PpFiltroPopup(TObject* Sender);
 
     // Saved queries and the audit-date filter, bound by code.
@@ -140,6 +142,15 @@ public:
     void EliminarCombinacionWord1Click(TObject* Sender);
     void EditarCombinacionWord1Click(TObject* Sender);
     void ClickCombinacionWord(TObject* Sender);
+
+    // Group delete and update: the two lines of the delete statement of the
+    // grid's rows, whether the grid's statement names one table, and the
+    // log row of a one-statement operation ("D" delete, "E" update).
+    void GenerarSqlBorrado(TStringList& pStSql);
+    bool EsConsultaDeUnaTabla();
+    void GrabarLogGeneral(const std::string& pStSql, const std::string& pStOperacion);
+    // Writes the grid's three colours to the texts file.
+    void GuardarColoresGrilla();
 
     // Published components.
     SDCOMConnection* DCOMCnction = nullptr;
@@ -212,7 +223,7 @@ protected:
     // Steps of tools still to come, called in their places.
     void PgnVerificarPermisos();
     void AgregarColumnasAuditoria();
-    void CargarColoresGrilla(bool& cambioColor);
+    void CargarColoresGrilla();
     void CrearMenuHerramientas();
 
     // The master dataset: the dataset of DBQbe1.
