@@ -2,10 +2,6 @@
 // stays bound by name and called in its place, and does nothing yet.
 #include "framework/MaestroSinEmpresa.h"
 
-// Decides the user's rights from the profile text: navigator buttons, menu items, audit columns.
-void TfrmMaestroSinEmpresa::PgnVerificarPermisos() {}
-// Adds the audit columns to the grid for users of type A.
-void TfrmMaestroSinEmpresa::AgregarColumnasAuditoria() {}
 // Reads the grid colours of the program from the texts file.
 void TfrmMaestroSinEmpresa::CargarColoresGrilla(bool& /*cambioColor*/) {}
 // Fills the tools menu and the export menu with the program's tools.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -220,9 +221,16 @@ protected:
     // Opens the grid's dataset and runs its after-scroll handler.
     void AbrirGrilla(TDataSet& grilla);
 
-    // Steps of tools still to come, called in their places.
+    // Permissions, decided once from the login's profile text.
     void PgnVerificarPermisos();
+    // Flags 1 to 9 of the profile: "S", "N" or whatever character stood there.
+    void AplicarPermisos(std::array<std::string, 9> banderas);
+    // The modify, insert, delete and query flags, a variant array of four
+    // texts, applied to the navigators inside the container at any depth.
+    void AplicarPermisosNavegadores(TWinControl* contenedor, const Variant& permisos);
     void AgregarColumnasAuditoria();
+
+    // Steps of tools still to come, called in their places.
     void CargarColoresGrilla();
     void CrearMenuHerramientas();
 

@@ -2,8 +2,11 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/db/DataSet.h"
+#include "platform/dbctrls/DBGrid.h"
+#include "platform/dbctrls/DBNavigator.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/DataModule.h"
 #include "platform/vcl/Form.h"
@@ -17,11 +20,31 @@ std::string Indent(int depth) {
     return std::string(static_cast<std::size_t>(depth) * 2, ' ');
 }
 
+// What the user's rights change in data controls: a navigator's visible
+// buttons, a grid's columns when they were given.
+void DumpDataControl(std::ostream& out, const TControl& control) {
+    static constexpr const char* buttonNames[] = {"first", "prior", "next", "last", "insert",
+                                                  "delete", "edit",  "post", "cancel", "refresh"};
+    if (const auto* navigator = dynamic_cast<const TDBNavigator*>(&control)) {
+        out << " buttons [";
+        const char* separator = "";
+        for (TNavigateBtn button : navigator->VisibleButtons())
+            out << std::exchange(separator, " ") << buttonNames[static_cast<int>(button)];
+        out << "]";
+    }
+    if (const auto* grid = dynamic_cast<const TDBGrid*>(&control); grid && grid->Columns().Customized()) {
+        out << " columns [";
+        for (int c = 0; c < grid->Columns().Count(); ++c) out << (c ? " " : "") << grid->Columns().Items(c)->FieldName();
+        out << "]";
+    }
+}
+
 void DumpControl(std::ostream& out, const TControl& control, int depth) {
     out << Indent(depth) << control.Name() << ": " << control.ClassName();
     if (!control.Caption().empty()) out << " \"" << control.Caption() << "\"";
     if (!control.Visible()) out << " [hidden]";
     if (!control.Enabled()) out << " [disabled]";
+    DumpDataControl(out, control);
     out << "\n";
     if (const auto* windowed = dynamic_cast<const TWinControl*>(&control))
         for (int i = 0; i < windowed->ControlCount(); ++i) DumpControl(out, *windowed->Controls(i), depth + 1);
@@ -38,6 +61,7 @@ void DumpMenuItem(std::ostream& out, const TMenuItem& item, int depth) {
 
 void DumpRows(std::ostream& out, TDataSet& dataSet, int depth) {
     out << Indent(depth) << dataSet.Name() << ": " << dataSet.ClassName();
+    if (dataSet.ReadOnly()) out << " [read-only]";
     if (!dataSet.Active()) {
         out << " [closed]\n";
         return;

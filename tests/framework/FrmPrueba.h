@@ -16,6 +16,9 @@ public:
     void FormCreate(TObject* Sender);
 
     using TfrmMaestroSinEmpresa::VerificarUsuarioConexion;
+    using TfrmMaestroSinEmpresa::PgnVerificarPermisos;
+    using TfrmMaestroSinEmpresa::AplicarPermisosNavegadores;
+    using TfrmMaestroSinEmpresa::AgregarColumnasAuditoria;
 
     // Whether the next screens bind their dataset to the query-by-example button.
     static inline bool conConsulta = true;
