@@ -1,14 +1,19 @@
 #include "distribution/FrmNmZolta.h"
 
-#include <vector>
+#include <utility>
 
 #include "distribution/DtmNmZolta.h"
 #include "distribution/PublishedComponents.h"
+#include "distribution/RutasInformacion.h"
 #include "framework/SessionState.h"
+#include "lookup/Captura.h"
+#include "platform/db/BatchMove.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/Table.h"
 #include "platform/dbctrls/DBEdit.h"
+#include "platform/gnforms/TDtmGnLibre.h"
 #include "platform/rtl/ClassRegistry.h"
-#include "platform/rtl/CommaText.h"
+#include "platform/suite/TVorlixDBgrid.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/suite/TVInfoAyuda.h"
@@ -27,6 +32,12 @@ namespace {
 // The programs the information links open, as the server expects the list.
 const char* const kProgramasInformacion =
     "\"VGnTerce\",\"VNmEntid\", \"VNmEntid\", \"VNmMreti\", \"VBiEmple\", \"VNmContr\"";
+
+// Locked edits and grid columns: read-only, in grey.
+constexpr TColor kColorBloqueado = 0xE9E9E9;
+
+const char* const kSelectEmpresas = " SELECT COD_EMPR, NOM_EMPR, NIT_EMPR ";
+const char* const kFromEmpresas = " FROM GN_EMPRE ";
 
 }  // namespace
 
@@ -60,6 +71,7 @@ void TFrmNmZolta::PublishMethods(MethodTable& table) {
 
 void TFrmNmZolta::Loaded() {
     TfrmMaestroSinEmpresa::Loaded();
+    FIND_PUBLISHED(BtmExportar);
     FIND_PUBLISHED(GroupBox1);
     FIND_PUBLISHED(LblCodEmpl);
     FIND_PUBLISHED(Label1);
@@ -100,6 +112,7 @@ void TFrmNmZolta::Loaded() {
     FIND_PUBLISHED(VInfoAyuda);
     FIND_PUBLISHED(QryPermiso);
     FIND_PUBLISHED(qryError);
+    FIND_PUBLISHED(TblExportar);
     FIND_PUBLISHED(MMnFrm1);
 }
 
@@ -124,10 +137,7 @@ void TFrmNmZolta::CrearVinculosInformacion() {
     gStTipUsua = VarToStr(tipUsua);
     gStCodUsua = VarToStr(codUsua);
 
-    const std::vector<std::string> items = SplitCommaText(VarToStr(respuesta[0]));
-    Variant rutas = Variant::Array(0, static_cast<int>(items.size()) - 1);
-    for (std::size_t i = 0; i < items.size(); ++i) rutas[static_cast<int>(i)] = items[i];
-    VInfoAyuda->AsignarEventosMouseDown({LblCodEmpo, LblCodEmpd}, rutas);
+    VInfoAyuda->AsignarEventosMouseDown({LblCodEmpo, LblCodEmpd}, RutasInformacion(respuesta));
     VInfoAyuda->CrearLlavesInformacion("cod_empr", "COD_EMPO", LblCodEmpo);
     VInfoAyuda->CrearLlavesInformacion("cod_empr", "COD_EMPD", LblCodEmpd);
 }
@@ -141,66 +151,160 @@ void TFrmNmZolta::DBQbe1Click(TObject* Sender) {
     DBQbe1->SetFormatoFechaAsignado(false);
 }
 
-void TFrmNmZolta::VPFieldCodEmpoClick(TObject*) {
-    // Opens the list of companies for the origin company while a row is inserted.
+void TFrmNmZolta::VPFieldCodEmpoClick(TObject* Sender) {
+    if (!Insertando()) return;
+    VPFieldCodEmpoAssignSQL(Sender);
+    AbrirCaptura(VPFieldCodEmpo);
 }
 
-void TFrmNmZolta::VPFieldCodEmpdClick(TObject*) {
-    // Opens the list of companies for the destination company while a row is inserted.
+void TFrmNmZolta::VPFieldCodEmpdClick(TObject* Sender) {
+    if (!Insertando()) return;
+    VPFieldCodEmpdAssignSQL(Sender);
+    AbrirCaptura(VPFieldCodEmpd);
 }
 
-void TFrmNmZolta::VPFieldCodEmplClick(TObject*) {
-    // Opens the origin company's contracts once that company is set.
+void TFrmNmZolta::VPFieldCodEmplClick(TObject* Sender) {
+    if (!Insertando()) return;
+    ExigirEmpresaOrigen("Debe seleccionar una empresa origen");
+    VPFieldCodEmplAssignSQL(Sender);
+    AbrirCaptura(VPFieldCodEmpl);
 }
 
-void TFrmNmZolta::VPFieldCodCcosClick(TObject*) {
-    // Opens the destination company's cost centres once that company is set.
+void TFrmNmZolta::VPFieldCodCcosClick(TObject* Sender) {
+    if (!Insertando()) return;
+    ExigirEmpresaDestino("Debe seleccionar una Empresa Destino");
+    VPFieldCodCcosAssignSQL(Sender);
+    AbrirCaptura(VPFieldCodCcos);
 }
 
-void TFrmNmZolta::VPFieldCodConcClick(TObject*) {
-    // Opens the origin company's concepts once that company is set.
+void TFrmNmZolta::VPFieldCodConcClick(TObject* Sender) {
+    if (!Insertando()) return;
+    ExigirEmpresaOrigen("Debe seleccionar una Empresa Origen");
+    VPFieldCodConcAssignSQL(Sender);
+    AbrirCaptura(VPFieldCodConc);
 }
 
 void TFrmNmZolta::VPFieldCodEmpoAssignSQL(TObject*) {
-    // Fills the button's statement with the companies.
+    AsignarSQL(*VPFieldCodEmpo, {kSelectEmpresas, kFromEmpresas});
 }
 
 void TFrmNmZolta::VPFieldCodEmpdAssignSQL(TObject*) {
-    // Fills the button's statement with the companies.
+    AsignarSQL(*VPFieldCodEmpd, {kSelectEmpresas, kFromEmpresas});
 }
 
 void TFrmNmZolta::VPFieldCodEmplAssignSQL(TObject*) {
-    // Fills the button's statement with the origin company's contracts.
+    AsignarSQL(*VPFieldCodEmpl, {" SELECT C.COD_EMPL, E.NOM_EMPL, E.APE_EMPL, C.NRO_CONT, C.IND_ACTI ",
+                                 " FROM BI_EMPLE E, NM_CONTR C ",
+                                 " WHERE (E.COD_EMPR = C.COD_EMPR) AND ",
+                                 "       (E.COD_EMPL = C.COD_EMPL) AND   ",
+                                 "       (E.COD_EMPR = " + Campo("COD_EMPO").AsString() + ") "});
 }
 
 void TFrmNmZolta::VPFieldCodCcosAssignSQL(TObject*) {
-    // Fills the button's statement with the destination company's cost centres.
+    AsignarSQL(*VPFieldCodCcos, {" SELECT COD_CCOS, NOM_CCOS ",
+                                 " FROM GN_CCOST ",
+                                 " WHERE (COD_EMPR = " + Campo("COD_EMPD").AsString() + ") "});
 }
 
 void TFrmNmZolta::VPFieldCodConcAssignSQL(TObject*) {
-    // Fills the button's statement with the origin company's concepts.
+    AsignarSQL(*VPFieldCodConc, {" SELECT COD_CONC, NOM_CONC ",
+                                 " FROM NM_CONCE ",
+                                 " WHERE (COD_EMPR = " + Campo("COD_EMPO").AsString() + ") "});
 }
 
 void TFrmNmZolta::dtsFrmStateChange(TObject*) {
-    // Makes the keys editable only while inserting and the two values while inserting or editing.
+    const TDataSetState estado = DtmNmZolta->QryNmZolta->State();
+    const bool valoresEditables = IsEditState(estado);
+    const bool clavesEditables = estado == TDataSetState::dsInsert;
+    for (TDBEdit* edit : {DBEdtPorDist, DBEdtValTran}) PermitirEdicion(*edit, valoresEditables);
+    for (const char* campo : {"POR_DIST", "VAL_TRAN"}) PermitirEdicion(campo, valoresEditables);
+    const std::pair<TDBEdit*, TSpeedButton*> claves[] = {
+        {DBEdtCodEmpo, VPFieldCodEmpo}, {DBEdtCodEmpl, VPFieldCodEmpl}, {DBEdtCodEmpd, VPFieldCodEmpd},
+        {DBEdtCodCcos, VPFieldCodCcos}, {DBEdtFecProc, VxFecProc},      {DBEdtCodCuen, nullptr},
+        {DBEdtCodConc, VPFieldCodConc}};
+    for (const auto& [edit, boton] : claves) {
+        PermitirEdicion(*edit, clavesEditables);
+        if (boton) boton->SetEnabled(clavesEditables);
+    }
+    for (const char* campo : {"COD_EMPO", "COD_EMPL", "COD_EMPD", "COD_CCOS", "FEC_PROC", "COD_CUEN", "COD_CONC"})
+        PermitirEdicion(campo, clavesEditables);
 }
 
 void TFrmNmZolta::DBEdtCodEmplEnter(TObject*) {
-    // Refuses the employee edit before an origin company.
+    ExigirEmpresaOrigen("Debe seleccionar una empresa origen");
 }
 
 void TFrmNmZolta::DBEdtCodCcosEnter(TObject*) {
-    // Refuses the cost-centre edit before a destination company.
+    ExigirEmpresaDestino("Debe seleccionar una empresa destino");
 }
 
 void TFrmNmZolta::DBEdtCodConcEnter(TObject*) {
-    // Refuses the concept edit before an origin company.
+    ExigirEmpresaOrigen("Debe seleccionar una Empresa Origen");
 }
 
 void TFrmNmZolta::DBGFrmColEnter(TObject*) {
-    // Refuses the dependent key columns before their company while editing.
+    if (!IsEditState(DtmNmZolta->QryNmZolta->State())) return;
+    RechazarColumnaSinEmpresa("COD_EMPL", "COD_EMPO", "Debe ingresar una empresa origen válida...");
+    RechazarColumnaSinEmpresa("COD_CCOS", "COD_EMPD", "Debe ingresar una empresa destino válida...");
+    RechazarColumnaSinEmpresa("COD_CONC", "COD_EMPO", "Debe ingresar una empresa origen válida...");
 }
 
 void TFrmNmZolta::DBGFrmEditButtonClick(TObject*) {
-    // Clicks the lookup or date button of the selected column.
+    const std::pair<const char*, TSpeedButton*> botones[] = {
+        {"COD_EMPO", VPFieldCodEmpo}, {"COD_EMPL", VPFieldCodEmpl}, {"COD_EMPD", VPFieldCodEmpd},
+        {"FEC_PROC", VxFecProc},      {"COD_CCOS", VPFieldCodCcos}, {"COD_CONC", VPFieldCodConc}};
+    for (const auto& [campo, boton] : botones)
+        if (CampoSeleccionado() == campo) boton->Click();
+}
+
+bool TFrmNmZolta::Insertando() const {
+    return DtmNmZolta->QryNmZolta->State() == TDataSetState::dsInsert;
+}
+
+TField& TFrmNmZolta::Campo(const std::string& nombre) const {
+    return *DtmNmZolta->QryNmZolta->FieldByName(nombre);
+}
+
+void TFrmNmZolta::ExigirEmpresa(const std::string& empresa, TDBEdit& edit, const std::string& mensaje) {
+    if (!Campo(empresa).IsNull()) return;
+    edit.SetFocus();
+    throw Exception(mensaje);
+}
+
+void TFrmNmZolta::ExigirEmpresaOrigen(const std::string& mensaje) {
+    ExigirEmpresa("COD_EMPO", *DBEdtCodEmpo, mensaje);
+}
+
+void TFrmNmZolta::ExigirEmpresaDestino(const std::string& mensaje) {
+    ExigirEmpresa("COD_EMPD", *DBEdtCodEmpd, mensaje);
+}
+
+void TFrmNmZolta::AsignarSQL(TVPField& boton, std::initializer_list<std::string> lineas) {
+    boton.SQL().Clear();
+    for (const std::string& linea : lineas) boton.SQL().Add(linea);
+}
+
+void TFrmNmZolta::PermitirEdicion(TDBEdit& edit, bool editable) {
+    edit.SetReadOnly(!editable);
+    edit.SetColor(editable ? clWindow : kColorBloqueado);
+}
+
+void TFrmNmZolta::PermitirEdicion(const std::string& campo, bool editable) {
+    TColumn& columna = *DBGFrm->Columns().Items(TDtmGnLibre::NumeroColumna(*DBGFrm, campo));
+    columna.SetReadOnly(!editable);
+    columna.SetColor(editable ? clInfoBk : kColorBloqueado);
+}
+
+std::string TFrmNmZolta::CampoSeleccionado() const {
+    const TField* campo = DBGFrm->SelectedField();
+    return campo ? campo->FieldName() : std::string();
+}
+
+void TFrmNmZolta::RechazarColumnaSinEmpresa(const std::string& dependiente, const std::string& empresa,
+                                            const std::string& mensaje) {
+    if (CampoSeleccionado() != dependiente || !Campo(empresa).IsNull()) return;
+    DBGFrm->SetFocus();
+    DBGFrm->SetSelectedField(&Campo(empresa));
+    Campo(dependiente).Clear();
+    throw Exception(mensaje);
 }

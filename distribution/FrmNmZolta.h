@@ -1,13 +1,17 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "framework/MaestroSinEmpresa.h"
 
+class TBatchMove;
 class TDBEdit;
+class TField;
 class TGroupBox;
 class TLabel;
 class TMainMenu;
+class TTable;
 class TVInfoAyuda;
 class TVNotas;
 class TVPField;
@@ -54,6 +58,7 @@ public:
     void SpdBttnReportesClick(TObject* Sender);
 
     // Published components the screen adds.
+    TBatchMove* BtmExportar = nullptr;
     TGroupBox* GroupBox1 = nullptr;
     TLabel* LblCodEmpl = nullptr;
     TLabel* Label1 = nullptr;
@@ -94,11 +99,30 @@ public:
     TVInfoAyuda* VInfoAyuda = nullptr;
     SClientDataSet* QryPermiso = nullptr;
     SClientDataSet* qryError = nullptr;
+    TTable* TblExportar = nullptr;
     TMainMenu* MMnFrm1 = nullptr;
 
 private:
     // The paths of the linked programs, for the company labels' information links.
     void CrearVinculosInformacion();
+
+    bool Insertando() const;
+    TField& Campo(const std::string& nombre) const;
+    // Refuses a dependent code while its company is empty: the focus goes
+    // to the company's edit first.
+    void ExigirEmpresa(const std::string& empresa, TDBEdit& edit, const std::string& mensaje);
+    void ExigirEmpresaOrigen(const std::string& mensaje);
+    void ExigirEmpresaDestino(const std::string& mensaje);
+    static void AsignarSQL(TVPField& boton, std::initializer_list<std::string> lineas);
+    // Editable: read-only off, in the editing colour; otherwise locked in grey.
+    static void PermitirEdicion(TDBEdit& edit, bool editable);
+    void PermitirEdicion(const std::string& campo, bool editable);
+    // The field name of the grid's selected column; empty without one.
+    std::string CampoSeleccionado() const;
+    // While the dependent column is selected and its company is empty: back
+    // to the company's column, the dependent code cleared, and a refusal.
+    void RechazarColumnaSinEmpresa(const std::string& dependiente, const std::string& empresa,
+                                   const std::string& mensaje);
 };
 
 extern TFrmNmZolta* FrmNmZolta;

@@ -24,6 +24,10 @@ inherited FrmNmZolta: TFrmNmZolta
     end
     inherited PnlImagen: TPanel
       Left = 623
+      inherited ImgVorlix: TImage
+        Width = 185
+        Height = 58
+      end
     end
   end
   inherited PnlFrmPrncpal: TPanel
@@ -589,6 +593,14 @@ inherited FrmNmZolta: TFrmNmZolta
   end
   inherited dtsFrm: TDataSource
     OnStateChange = dtsFrmStateChange
+  end
+  object BtmExportar: TBatchMove
+    Left = 184
+    Top = 200
+  end
+  object TblExportar: TTable
+    Left = 224
+    Top = 200
   end
   object VInfoAyuda: TVInfoAyuda
     Left = 64

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "platform/db/BatchMove.h"
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/FieldKinds.h"
+#include "platform/db/Table.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -106,6 +108,8 @@ void RegisterDbClasses(ClassRegistry& registry) {
         .Ignored("StoreDefs")
         .Ignored("FieldDefs")
         .Ignored("Aggregates");
+    registry.Register<TTable, TDataSet>("TTable");
+    registry.Register<TBatchMove, TComponent>("TBatchMove");
 
     RegisterFieldProperties(registry.Register<TField, TComponent>("TField"));
     registry.Register<TStringField, TField>("TStringField").Property("FixedChar", &TStringField::SetFixedChar);

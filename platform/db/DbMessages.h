@@ -27,6 +27,7 @@ inline constexpr std::string_view InvalidPacket = "Invalid data packet: %s";
 inline constexpr std::string_view ListIndex = "List index out of bounds (%s)";
 inline constexpr std::string_view CannotReadFile = "Cannot open file %s";
 inline constexpr std::string_view CannotWriteFile = "Cannot create file %s";
+inline constexpr std::string_view NoDesktopEngine = "Table %s cannot be opened: no desktop database engine";
 
 // The message with each "%s" replaced, in order, by the given texts.
 std::string Text(std::string_view message, std::initializer_list<std::string_view> names = {});
