@@ -8,8 +8,10 @@
 
 #include "host/ModuleLibrary.h"
 #include "host/ScreenDump.h"
+#include "platform/dbctrls/DBNavigator.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/DataModule.h"
 #include "platform/vcl/Form.h"
@@ -69,6 +71,24 @@ TModalResult ButtonNamed(const std::string& name) {
     throw std::runtime_error("unknown button " + name);
 }
 
+TNavigateBtn NavigatorButtonNamed(const std::string& name) {
+    static const std::map<std::string, TNavigateBtn> buttons = {
+        {"FIRST", TNavigateBtn::nbFirst},   {"PRIOR", TNavigateBtn::nbPrior},   {"NEXT", TNavigateBtn::nbNext},
+        {"LAST", TNavigateBtn::nbLast},     {"INSERT", TNavigateBtn::nbInsert}, {"DELETE", TNavigateBtn::nbDelete},
+        {"EDIT", TNavigateBtn::nbEdit},     {"POST", TNavigateBtn::nbPost},     {"CANCEL", TNavigateBtn::nbCancel},
+        {"REFRESH", TNavigateBtn::nbRefresh}};
+    if (auto found = buttons.find(UpperCase(name)); found != buttons.end()) return found->second;
+    throw std::runtime_error("unknown navigator button " + name);
+}
+
+// The actions of "answer modal", separated by ";".
+std::vector<std::string> ModalActions(const std::string& text) {
+    std::vector<std::string> actions;
+    std::istringstream parts(text);
+    for (std::string action; std::getline(parts, action, ';');) actions.push_back(action);
+    return actions;
+}
+
 // The session values a script can print, in the order of the session state.
 const char* const kSessionTexts[] = {
     "gStProtocolo", "gStParamLogin", "gStServidor", "gStUsuario",  "gStPerfil",   "gStFiltro",
@@ -110,12 +130,18 @@ void ScriptRunner::RunLine(const std::string& line) {
         const std::uint16_t key = KeyCode(rest, shift);
         UserPressKey(FindAs<TWinControl>(target), key, shift);
     } else if (action == "menu") UserChoose(FindAs<TMenuItem>(target));
+    else if (action == "navigate") {
+        TDBNavigator& navigator = FindAs<TDBNavigator>(target);
+        const TNavigateBtn button = NavigatorButtonNamed(rest);
+        DispatchToApplication(&navigator, [&navigator, button] { navigator.BtnClick(button); });
+    }
     else if (action == "answer") {
         if (target == "button") interaction_.AnswerButton(ButtonNamed(rest));
         else if (target == "file") interaction_.AnswerFile(rest);
         else if (target == "date") interaction_.AnswerDate(StrToDate(rest));
         else if (target == "colour") interaction_.AnswerColor(static_cast<TColor>(StrToInt(rest)));
         else if (target == "cancel") interaction_.AnswerCancel();
+        else if (target == "modal") answerModal(ModalActions(rest));
         else throw std::runtime_error("unknown answer " + target);
     } else if (action == "print" && target == "session") {
         for (const char* name : kSessionTexts)
@@ -126,6 +152,17 @@ void ScriptRunner::RunLine(const std::string& line) {
     else if (action == "dump") DumpScreen(out_);
     else throw std::runtime_error("unknown action " + action);
     PrintDialogs();
+}
+
+void ScriptRunner::answerModal(std::vector<std::string> actions) {
+    interaction_.AnswerModal([this, actions = std::move(actions)](TForm& form) {
+        try {
+            for (const std::string& action : actions) RunLine(action);
+        } catch (const std::exception& error) {
+            out_ << "[error] in the modal form " << form.Name() << ": " << error.what() << "\n";
+            form.SetModalResult(mrCancel);
+        }
+    });
 }
 
 void ScriptRunner::PrintDialogs() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class HeadlessInteraction;
 class ModuleLibrary;
@@ -15,8 +16,11 @@ class ModuleLibrary;
 //   type NAME TEXT...      type the rest of the line into a windowed control
 //   key NAME KEY           press Tab, Shift+Tab, Enter, Esc, Delete or F1..F12
 //   menu NAME              choose a menu item
+//   navigate NAME BUTTON   click a navigator's button: first, prior, next,
+//                          last, insert, delete, edit, post, cancel, refresh
 //   answer KIND [VALUE]    answer the next dialog: button Yes|No|OK|Cancel,
-//                          file NAME, date TEXT, colour NUMBER, cancel
+//                          file NAME, date TEXT, colour NUMBER, cancel, or
+//                          modal ACTION; ACTION... (run in the next modal form)
 //   print session          the module's session values
 //   print NAME             a control's caption or text
 //   dump                   the screen's state
@@ -33,6 +37,8 @@ public:
     void PrintDialogs();
 
 private:
+    void answerModal(std::vector<std::string> actions);
+
     const ModuleLibrary& module_;
     HeadlessInteraction& interaction_;
     std::ostream& out_;
