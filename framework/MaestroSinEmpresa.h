@@ -144,6 +144,17 @@ public:
     void EditarCombinacionWord1Click(TObject* Sender);
     void ClickCombinacionWord(TObject* Sender);
 
+    // Grid exports: 1 writes the grid's rows as tab-separated text, 2 the
+    // grid dataset's XML data packet; the fields the text takes; the level
+    // names of the spreadsheet export's own dataset.
+    void ExportarCDS(std::int16_t pSmOpcion, const std::string& pStArchivo);
+    bool pGFiltrarCopia(TField* pFdCampo);
+    void ExpExcelOnCalcFields(TDataSet* DataSet);
+
+    // Run-time items of the tools menu.
+    void Correo2Click(TObject* Sender);
+    void SumatoriaColumnaClick(TObject* Sender);
+
     // Group delete and update: the two lines of the delete statement of the
     // grid's rows, whether the grid's statement names one table, and the
     // log row of a one-statement operation ("D" delete, "E" update).

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/FieldKinds.h"
@@ -14,6 +12,7 @@
 #include "platform/vcl/HeadlessInteraction.h"
 #include "platform/vcl/Screen.h"
 #include "platform/win/Paths.h"
+#include "tests/support/WorkbookPart.h"
 
 namespace {
 
@@ -29,22 +28,6 @@ TField* addField(TDataSet& dataSet, const std::string& name, int size = 0) {
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// One member of a workbook (a zip archive), read with the unzip program.
-std::string WorkbookPart(const std::filesystem::path& file, const std::string& member) {
-    std::string text;
-    FILE* pipe = popen(("unzip -p '" + file.string() + "' " + member).c_str(), "r");
-    if (!pipe) return text;
-    char buffer[4096];
-    for (std::size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, read);
-    pclose(pipe);
-    return text;
-}
-
-int Count(const std::string& text, const std::string& pattern) {
-    const std::regex expression(pattern);
-    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), expression), {}));
 }
 
 // A dataset of three rows with an audit field, a fixed text, a date, a
@@ -119,7 +102,7 @@ TEST_F(ExportTest, TheWorkbookHoldsAHeaderAndOneRowPerRecord) {
         EXPECT_EQ(shown[0].caption, "VorliX - Exportar a Excel");
         const std::string sheet = WorkbookPart(file, "xl/worksheets/sheet1.xml");
         const std::string texts = WorkbookPart(file, "xl/sharedStrings.xml");
-        EXPECT_EQ(Count(sheet, "<row "), 4) << c.userType;
+        EXPECT_EQ(CountMatches(sheet, "<row "), 4) << c.userType;
         EXPECT_EQ(texts.find("ACT_USUA") != std::string::npos, c.auditField) << c.userType;
         for (const char* text : {"Empresa", "NOM_EMPL", "FEC_PROC", "DtfDoble", "x2", "LUIS &amp; CIA<", "ÑANDÚ"})
             EXPECT_NE(texts.find(text), std::string::npos) << text;

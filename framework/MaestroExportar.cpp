@@ -1,0 +1,263 @@
+// The grid's exports: to a spreadsheet and to a desktop database through the
+// suite's export form, and the form's own tab-separated text and XML files.
+#include <functional>
+#include <typeindex>
+#include <typeinfo>
+
+#include "framework/CursorPorDefecto.h"
+#include "framework/FormaDeUnaLlamada.h"
+#include "framework/MaestroSinEmpresa.h"
+#include "framework/SessionState.h"
+#include "framework/SuiteComponents.h"
+#include "platform/db/DataSetRows.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/DbMessages.h"
+#include "platform/db/FieldKinds.h"
+#include "platform/gnforms/TDtmGnArbol.h"
+#include "platform/gnforms/TFrmExcelex.h"
+#include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/suite/SClientDataSet.h"
+#include "platform/suite/FreeingPtr.h"
+#include "platform/suite/SDCOMConnection.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/win/FileText.h"
+#include "platform/win/Paths.h"
+
+namespace {
+
+constexpr int kNivelesArbol = 7;
+constexpr int kLargoNombreNivel = 90;
+constexpr int kLargoCodigosNivel = 20;
+
+void VerificarRegistrosExportar(const TDataSet* grilla) {
+    if (!grilla || !grilla->Active() || grilla->IsEmpty())
+        throw Exception("No ha seleccionado registros para Exportar.");
+}
+
+std::string TextoSentencia(TDataSet& dataSet) {
+    if (auto* suite = dynamic_cast<SClientDataSet*>(&dataSet)) return suite->SQL().Text();
+    auto* cliente = dynamic_cast<TClientDataSet*>(&dataSet);
+    return cliente ? cliente->CommandText() : std::string();
+}
+
+// The condition part of the grid's statement: from its first WHERE to the
+// end, or the whole statement when it has none.
+std::string CondicionSentencia(const std::string& sentencia) {
+    const int donde = Pos("WHERE", UpperCase(sentencia));
+    return Trim(donde == 0 ? sentencia : sentencia.substr(static_cast<std::size_t>(donde - 1)));
+}
+
+void CopiarParametros(const TParams& origen, TParams& destino) {
+    for (int i = 0; i < origen.Count(); ++i) {
+        const Variant& valor = origen[i].Value();
+        if (valor.Type() == VarType::Date) destino[i].SetAsDateTime(valor.AsDateTime());
+        else destino[i].SetValue(valor);
+    }
+}
+
+void VerificarCamposExportables(const TDataSet& consulta) {
+    bool memo = false, binario = false;
+    for (int i = 0; i < consulta.FieldCount(); ++i) {
+        const TFieldType tipo = consulta.Fields(i)->DataType();
+        memo = memo || tipo == TFieldType::ftMemo;
+        binario = binario || tipo == TFieldType::ftBlob;
+    }
+    const char* campos = memo && binario ? "Memo y campos Binarios" : binario ? "Binarios" : memo ? "Memo" : nullptr;
+    if (campos)
+        throw Exception(std::string("La consulta tiene campos ") + campos +
+                        " los cuales no pueden ser exportados a MS Excel.\rValide por favor.");
+}
+
+TField* CrearCampo(TDataSet& destino, TField* campo, const std::string& nombre) {
+    campo->SetFieldName(nombre);
+    campo->SetName(destino.Name() + nombre);
+    campo->SetDataSet(&destino);
+    return campo;
+}
+
+void AgregarCampoCalculado(TDataSet& destino, const std::string& nombre, const std::string& etiqueta, int largo) {
+    if (destino.FindField(nombre)) return;
+    TField* campo = CrearCampo(destino, new TStringField(&destino), nombre);
+    campo->SetFieldKind(TFieldKind::fkCalculated);
+    campo->SetDisplayLabel(etiqueta);
+    campo->SetSize(largo);
+    campo->SetDisplayWidth(largo);
+}
+
+// A data field of the same class, name and width as `origen`.
+void CopiarCampo(TDataSet& destino, const TField& origen) {
+    const ClassInfo* clase = ClassRegistry::Instance().Find(std::type_index(typeid(origen)));
+    if (!clase || !clase->Creatable()) throw Exception("Clase de campo no registrada: " + origen.ClassName());
+    TField* copia = CrearCampo(destino, dynamic_cast<TField*>(clase->Create(&destino)), origen.FieldName());
+    copia->SetDisplayLabel(origen.FieldName());
+    copia->SetFieldKind(TFieldKind::fkData);
+    copia->SetDisplayWidth(origen.DisplayWidth());
+    if (typeid(origen) == typeid(TStringField)) copia->SetSize(origen.Size());
+}
+
+// The level number of a level-code field ("COD_NIV1" ... "COD_NIV7"); 0 for any other field.
+int NivelDelCampo(const TField& campo) {
+    const std::string nombre = UpperCase(campo.FieldName());
+    for (int nivel = 1; nivel <= kNivelesArbol; ++nivel)
+        if (nombre == "COD_NIV" + std::to_string(nivel)) return nivel;
+    return 0;
+}
+
+void ArmarCamposExportacion(TDataSet& exportacion, const TDataSet& consulta) {
+    while (exportacion.FieldCount() > 0) exportacion.Fields(0)->Free();
+    for (int i = 0; i < consulta.FieldCount(); ++i) {
+        CopiarCampo(exportacion, *consulta.Fields(i));
+        const int nivel = NivelDelCampo(*consulta.Fields(i));
+        if (nivel == 0) continue;
+        const std::string numero = std::to_string(nivel);
+        AgregarCampoCalculado(exportacion, "DtfNmbNiv" + numero, "Nombre Nivel " + numero, kLargoNombreNivel);
+        if (nivel == kNivelesArbol)
+            AgregarCampoCalculado(exportacion, "DtfCodNiveles", "Códigos de Nivel", kLargoCodigosNivel);
+    }
+}
+
+bool TieneTodosLosNiveles(const TDataSet& consulta) {
+    for (int nivel = 1; nivel <= kNivelesArbol; ++nivel)
+        if (!consulta.FindField("COD_NIV" + std::to_string(nivel))) return false;
+    return true;
+}
+
+void CopiarEtiquetasGrilla(TDataSet& exportacion, const TDataSet& grilla) {
+    for (int i = 0; i < exportacion.FieldCount(); ++i) {
+        TField* campo = exportacion.Fields(i);
+        if (campo->FieldKind() != TFieldKind::fkData) continue;
+        const TField* original = grilla.FindField(campo->FieldName());
+        if (!original)
+            throw Exception(
+                "La estructura de Dataset de exportación no es igual al Dataset principal. Valide por favor.");
+        campo->SetDisplayLabel(original->DisplayLabel());
+        campo->SetVisible(original->Visible());
+    }
+}
+
+// The SQL-wait cursor while the rows are fetched; afterwards the default
+// cursor, and pending messages are handled before and after.
+class EsperaConsulta {
+public:
+    EsperaConsulta() {
+        Screen()->SetCursor(crSQLWait);
+        Application()->ProcessMessages();
+    }
+    EsperaConsulta(const EsperaConsulta&) = delete;
+    EsperaConsulta& operator=(const EsperaConsulta&) = delete;
+    ~EsperaConsulta() {
+        Screen()->SetCursor(crDefault);
+        Application()->ProcessMessages();
+    }
+};
+
+// The current row's accepted values as text, a TAB between two of them.
+std::string LineaDeTexto(const TDataSet& grilla, const std::function<bool(TField*)>& acepta) {
+    std::string linea;
+    bool primero = true;
+    for (int i = 0; i < grilla.FieldCount(); ++i) {
+        TField* campo = grilla.Fields(i);
+        if (!acepta(campo)) continue;
+        linea += (primero ? "" : "\t") + campo->AsString();
+        primero = false;
+    }
+    return linea;
+}
+
+void GuardarLineas(const TStringList& lineas, const std::string& archivo) {
+    if (!ReplaceFileText(ResolvePath(archivo), lineas.Text()))
+        throw Exception(Format(DbMessages::CannotWriteFile, {archivo}));
+}
+
+}  // namespace
+
+void TfrmMaestroSinEmpresa::SpBExcelClick(TObject* /*Sender*/) {
+    TDataSet* grilla = dtsFrm->DataSet();
+    VerificarRegistrosExportar(grilla);
+    if (Trim(gStSqlExcel).empty()) {
+        FormaDeUnaLlamada<TFrmExcelex> forma(FrmExcelex, this);
+        forma->PStGn_CamposExp(grilla, gStTipUsua);
+        return;
+    }
+    FreeingPtr<TClientDataSet> exportacion(new TClientDataSet(this));
+    try {
+        exportacion->SetName(gStNomProg);
+        {
+            EsperaConsulta espera;
+            CdsTmpExpExcel->Close();
+            CdsTmpExpExcel->SQL().SetText(gStSqlExcel + " " + CondicionSentencia(TextoSentencia(*grilla)));
+            CopiarParametros(grilla->Params(), CdsTmpExpExcel->Params());
+            CdsTmpExpExcel->Open();
+            if (CdsTmpExpExcel->IsEmpty()) throw Exception("No se han encontrado registros para exportar.");
+            VerificarCamposExportables(*CdsTmpExpExcel);
+            ArmarCamposExportacion(*exportacion, *CdsTmpExpExcel);
+            if (TieneTodosLosNiveles(*CdsTmpExpExcel))
+                exportacion->SetOnCalcFields([this](TDataSet* dataSet) { ExpExcelOnCalcFields(dataSet); });
+            exportacion->SetXMLData(CdsTmpExpExcel->XMLData());
+            CopiarEtiquetasGrilla(*exportacion, *grilla);
+        }
+        FormaDeUnaLlamada<TFrmExcelex> forma(FrmExcelex, this);
+        forma->PStGn_CamposExp(exportacion.get(), gStTipUsua);
+    } catch (const Exception& error) {
+        throw Exception("Error al Exportar a Excel: " + error.Message);
+    }
+}
+
+void TfrmMaestroSinEmpresa::ExpExcelOnCalcFields(TDataSet* DataSet) {
+    const auto compania = static_cast<std::int16_t>(Application()->Tag());
+    DtmGnArbol->CalcNomNiveles(DCOMCnction, DataSet, compania, DataSet->FieldByName("RMT_NIVE")->AsInteger());
+}
+
+void TfrmMaestroSinEmpresa::spAccessExportClick(TObject* /*Sender*/) {
+    TDataSet* grilla = dtsFrm->DataSet();
+    VerificarRegistrosExportar(grilla);
+    FormaDeUnaLlamada<TFrmExcelex> forma(FrmExcelex, this);
+    forma->AccessExport(grilla, gStTipUsua);
+}
+
+void TfrmMaestroSinEmpresa::Texto1Click(TObject* /*Sender*/) {
+    Exportar->SetDefaultExt("txt");
+    Exportar->SetFilter("Texto|*.txt");
+    if (Exportar->Execute()) ExportarCDS(1, Exportar->FileName());
+}
+
+void TfrmMaestroSinEmpresa::MnuIExportXMLClick(TObject* /*Sender*/) {
+    Exportar->SetDefaultExt("xml");
+    Exportar->SetFilter("Archivos XML|*.xml");
+    if (Exportar->Execute()) ExportarCDS(2, Exportar->FileName());
+}
+
+void TfrmMaestroSinEmpresa::ExportarCDS(std::int16_t pSmOpcion, const std::string& pStArchivo) {
+    TDataSet* grilla = dtsFrm->DataSet();
+    if (pSmOpcion == 1) {
+        TStringList lineas;
+        Screen()->SetCursor(crHourGlass);
+        CursorPorDefecto cursor;
+        const auto agregarLinea = [&] {
+            lineas.Add(LineaDeTexto(*grilla, [this](TField* campo) { return pGFiltrarCopia(campo); }));
+        };
+        try {
+            ForEachRow(*grilla, agregarLinea);
+        } catch (...) {
+            GuardarLineas(lineas, pStArchivo);
+            throw;
+        }
+        GuardarLineas(lineas, pStArchivo);
+    } else if (pSmOpcion == 2) {
+        Screen()->SetCursor(crHourGlass);
+        CursorPorDefecto cursor;
+        auto& cliente = dynamic_cast<TClientDataSet&>(*grilla);
+        cliente.SaveToFile(ResolvePath(pStArchivo).string());
+    }
+}
+
+bool TfrmMaestroSinEmpresa::pGFiltrarCopia(TField* pFdCampo) {
+    if (pFdCampo->FieldKind() != TFieldKind::fkData) return false;
+    if (gBoTipoA) return true;
+    const bool mayusculas = DBQbe1->SQLUpperCase();
+    for (std::string auditoria : {"act_usua", "act_hora", "act_esta"})
+        if (pFdCampo->FieldName() == (mayusculas ? UpperCase(auditoria) : auditoria)) return false;
+    return true;
+}
