@@ -119,11 +119,14 @@ private:
         BandInstance band;
     };
 
+    // Found once per preparation: datasets are opened at their first use and stay open.
     TField& fieldOf(const std::string& dataSet, const std::string& field) {
+        const std::string key = dataSet + '\n' + field;
+        if (auto found = fields_.find(key); found != fields_.end()) return *found->second;
         TReportDBDataSet* source = report_.FindDataSet(dataSet);
         if (!source) throw EReportError("Unknown dataset '" + dataSet + "'");
         useDataSet(*source);
-        return source->Field(field);
+        return *fields_.emplace(key, &source->Field(field)).first->second;
     }
 
     void useDataSet(TReportDBDataSet& dataSet) {
@@ -454,6 +457,7 @@ private:
     std::map<const ReportExpressionNode*, Aggregate> aggregates_;
     std::vector<const ReportExpressionNode*> openAggregates_;
     std::vector<TReportDBDataSet*> usedDataSets_;
+    std::map<std::string, TField*> fields_;
     int keptDepth_ = 0;
     double y_ = 0;
     double pageStart_ = 0;
