@@ -25,6 +25,7 @@
 #include "platform/suite/TVxFecha.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Color.h"
+#include "platform/vcl/Label.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/HeadlessInteraction.h"
 #include "platform/vcl/Screen.h"
@@ -325,7 +326,6 @@ TEST_F(FrmNmZoltaTest, TheGridRefusesADependentColumnBeforeItsCompanyOnlyWhileEd
 }
 
 TEST_F(FrmNmZoltaTest, TheStateDecidesWhatCanBeEdited) {
-    ShowAllRows();
     TFrmNmZolta& screen = *FrmNmZolta;
     TDBEdit* const valueEdits[] = {screen.DBEdtPorDist, screen.DBEdtValTran};
     TDBEdit* const keyEdits[] = {screen.DBEdtCodEmpo, screen.DBEdtCodEmpl, screen.DBEdtCodEmpd, screen.DBEdtCodCcos,
@@ -361,7 +361,8 @@ TEST_F(FrmNmZoltaTest, TheStateDecidesWhatCanBeEdited) {
         bool keysEditable;
     };
     const Case cases[] = {
-        {"browse", [] {}, false, false},
+        {"the start-up's empty result", [] {}, false, false},
+        {"browse", [] { ShowAllRows(); }, false, false},
         {"edit", [] { Rows().Edit(); }, true, false},
         {"insert", [] { Rows().Cancel(); Rows().Append(); }, true, true},
         {"browse again", [] { Rows().Cancel(); }, false, false},
@@ -454,6 +455,19 @@ TEST_F(FrmNmZoltaTest, ARowInsertedThroughTheLookupsReachesTheServerAndOnlyItsVa
 
     Rows().Delete();
     EXPECT_EQ(ServerScalar("SELECT COUNT(*) FROM NM_ZOLTA WHERE " + key).AsInteger(), 0);
+}
+
+TEST_F(FrmNmZoltaTest, TheCompanyLabelsStartTheProgramsOfTheServersAnswerInTheirOrder) {
+    struct Case {
+        TLabel* label;
+        const char* program;
+    };
+    const Case cases[] = {{FrmNmZolta->LblCodEmpo, "VGnTerce"}, {FrmNmZolta->LblCodEmpd, "VNmEntid"}};
+    for (const Case& c : cases) {
+        // The demo server's paths lead to no program here, so the start fails naming it.
+        EXPECT_EQ(Refusal([&] { c.label->MouseDown(TMouseButton::mbLeft, 0, 2, 2); }),
+                  std::string("No se pudo iniciar el programa c:\\Vorlix\\Programas\\") + c.program + ".dll");
+    }
 }
 
 TEST_F(FrmNmZoltaTest, TheServersPathTextBecomesTheLinksArray) {
