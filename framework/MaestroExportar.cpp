@@ -153,6 +153,24 @@ public:
     }
 };
 
+// Fetches the grid's selection again under the statement head into
+// `temporal` and gives `exportacion` its fields, its level-name handler
+// (only with all seven level codes), its rows and the grid's labels.
+void LlenarExportacion(TClientDataSet& exportacion, SClientDataSet& temporal, TDataSet& grilla,
+                       const std::string& cabeza, const TDataSetNotifyEvent& nombresNivel) {
+    EsperaConsulta espera;
+    temporal.Close();
+    temporal.SQL().SetText(cabeza + " " + CondicionSentencia(TextoSentencia(grilla)));
+    CopiarParametros(grilla.Params(), temporal.Params());
+    temporal.Open();
+    if (temporal.IsEmpty()) throw Exception("No se han encontrado registros para exportar.");
+    VerificarCamposExportables(temporal);
+    ArmarCamposExportacion(exportacion, temporal);
+    if (TieneTodosLosNiveles(temporal)) exportacion.SetOnCalcFields(nombresNivel);
+    exportacion.SetXMLData(temporal.XMLData());
+    CopiarEtiquetasGrilla(exportacion, grilla);
+}
+
 // The current row's accepted values as text, a TAB between two of them.
 std::string LineaDeTexto(const TDataSet& grilla, const std::function<bool(TField*)>& acepta) {
     std::string linea;
@@ -184,20 +202,8 @@ void TfrmMaestroSinEmpresa::SpBExcelClick(TObject* /*Sender*/) {
     FreeingPtr<TClientDataSet> exportacion(new TClientDataSet(this));
     try {
         exportacion->SetName(gStNomProg);
-        {
-            EsperaConsulta espera;
-            CdsTmpExpExcel->Close();
-            CdsTmpExpExcel->SQL().SetText(gStSqlExcel + " " + CondicionSentencia(TextoSentencia(*grilla)));
-            CopiarParametros(grilla->Params(), CdsTmpExpExcel->Params());
-            CdsTmpExpExcel->Open();
-            if (CdsTmpExpExcel->IsEmpty()) throw Exception("No se han encontrado registros para exportar.");
-            VerificarCamposExportables(*CdsTmpExpExcel);
-            ArmarCamposExportacion(*exportacion, *CdsTmpExpExcel);
-            if (TieneTodosLosNiveles(*CdsTmpExpExcel))
-                exportacion->SetOnCalcFields([this](TDataSet* dataSet) { ExpExcelOnCalcFields(dataSet); });
-            exportacion->SetXMLData(CdsTmpExpExcel->XMLData());
-            CopiarEtiquetasGrilla(*exportacion, *grilla);
-        }
+        LlenarExportacion(*exportacion, *CdsTmpExpExcel, *grilla, gStSqlExcel,
+                          [this](TDataSet* dataSet) { ExpExcelOnCalcFields(dataSet); });
         FormaDeUnaLlamada<TFrmExcelex> forma(FrmExcelex, this);
         forma->PStGn_CamposExp(exportacion.get(), gStTipUsua);
     } catch (const Exception& error) {
