@@ -99,9 +99,9 @@ std::string NombreConsulta(const std::string& caption) {
 std::string SinConectorFinal(const std::string& texto) {
     const std::string recortado = TrimRight(texto);
     for (const std::string conector : {" AND", " OR"}) {
-        const int largo = static_cast<int>(recortado.size() - conector.size());
-        if (largo >= 0 && SameText(recortado.substr(static_cast<std::size_t>(largo)), conector))
-            return recortado.substr(0, static_cast<std::size_t>(largo));
+        const std::size_t largo = recortado.size() - conector.size();
+        if (recortado.size() >= conector.size() && SameText(recortado.substr(largo), conector))
+            return recortado.substr(0, largo);
     }
     return texto;
 }
