@@ -53,3 +53,8 @@ Variant DemoServer::Scalar(const std::string& sql) const {
     if (statement->ColumnType(0) == SQLITE_TEXT) return Variant(statement->ColumnText(0));
     return Variant(statement->ColumnDouble(0));
 }
+
+void DemoServer::Execute(const std::string& sql) const {
+    ClientSqlPolicy policy(Schema::PrivateTables());
+    SqliteDatabase(file_.string(), OpenMode::MustExist, policy).ExecuteScript(sql);
+}

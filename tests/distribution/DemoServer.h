@@ -21,6 +21,8 @@ public:
 
     // The first column of the first row of a statement, or Null when there is no row.
     Variant Scalar(const std::string& sql) const;
+    // Runs statements on the file past the server.
+    void Execute(const std::string& sql) const;
     const std::filesystem::path& File() const { return file_; }
 
 private:
