@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kSinPermisoBorrado = "Usuario No Tiene Permiso De Borrado";
 constexpr const char* kSinPermisoActualizacion = "Usuario No Tiene Permiso De Actualización en Grupo";
-constexpr const char* kConfirmarActualizacion = "Realmente Desea Actualizar Toda La Selección?";
 constexpr const char* kSentenciaLog = "SELECT * FROM GN_LOGBO WHERE 1 = 0";
 
 // The group-update form of one handler: made with the master form as its
@@ -43,6 +42,11 @@ Variant FechaServidor(SDCOMConnection& conexion) {
 // A refusal box of the group operations.
 void Rechazar(const std::string& texto, const std::string& titulo) {
     Application()->MessageBox(texto, titulo, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool ConfirmarActualizacion(const std::string& titulo) {
+    return Application()->MessageBox("Realmente Desea Actualizar Toda La Selección?", titulo,
+                                     MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
 // Has the server run a group statement; `segundo` is the request's second
@@ -130,8 +134,8 @@ void TfrmMaestroSinEmpresa::LogGeneral1Click(TObject* /*Sender*/) {
                                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     std::string errorServidor;
-    EjecutarSentenciaGrupo(*DCOMCnction, sentencia.Text(), VarArrayCreate(0, -1), "Error al borrar los Registros seleccionados: ",
-                           errorServidor);
+    EjecutarSentenciaGrupo(*DCOMCnction, sentencia.Text(), VarArrayCreate(0, -1),
+                           "Error al borrar los Registros seleccionados: ", errorServidor);
     GrabarLogGeneral(sentencia.Text(), "D");
     dtsFrm->DataSet()->Close();
 }
@@ -146,8 +150,7 @@ void TfrmMaestroSinEmpresa::LogRegistro2Click(TObject* /*Sender*/) {
     FormaActualizacion forma(this);
     std::string cambios;
     if (!forma->FboGn_EstructurarCambios(*Lista, cambios, AuditColumns::Hidden)) return;
-    if (Application()->MessageBox(kConfirmarActualizacion, TituloForma(), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
+    if (!ConfirmarActualizacion(TituloForma())) return;
     if (cambios.empty()) return;
     TStringList entradas;
     SepararCambios(cambios, entradas);
@@ -173,13 +176,12 @@ void TfrmMaestroSinEmpresa::LogGeneral2Click(TObject* /*Sender*/) {
     if (!forma->FboGn_EstructurarUpdate(*Lista, nullptr, dtsFrm->DataSet(), sentencia, gStCodUsua,
                                         AuditColumns::Hidden))
         return;
-    if (Application()->MessageBox(kConfirmarActualizacion, TituloForma(), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
+    if (!ConfirmarActualizacion(TituloForma())) return;
     std::string errorServidor;
     try {
         const Variant fecha = FechaServidor(*DCOMCnction);
-        EjecutarSentenciaGrupo(*DCOMCnction, Trim(sentencia), fecha, "Error al actualizar los Registros seleccionados: ",
-                               errorServidor);
+        EjecutarSentenciaGrupo(*DCOMCnction, Trim(sentencia), fecha,
+                               "Error al actualizar los Registros seleccionados: ", errorServidor);
         GrabarLogGeneral(sentencia, "E");
     } catch (const Exception& error) {
         throw Exception("No fue posible actualizar la selección: \r" + errorServidor + "\r" + error.Message);
