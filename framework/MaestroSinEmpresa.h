@@ -225,13 +225,6 @@ protected:
     void CrearMenuAdmonTareas();
     void GenerarEstructuraActualizacion();
 
-    // The audit-date filter's edits and run button, and the saved-query button's image.
-    void CrearControlesFiltroFecha();
-    // Gives the grid's suite dataset a new statement, its parameters listed afresh.
-    void AsignarSentenciaGrilla(SClientDataSet& grilla, const std::string& sentencia);
-    // Opens the grid's dataset and runs its after-scroll handler.
-    void AbrirGrilla(TDataSet& grilla);
-
     // Permissions, decided once from the login's profile text.
     void PgnVerificarPermisos();
     // Flags 1 to 9 of the profile: "S", "N" or whatever character stood there.
@@ -241,7 +234,14 @@ protected:
     void AplicarPermisosNavegadores(TWinControl* contenedor, const Variant& permisos);
     void AgregarColumnasAuditoria();
 
-    // Steps of tools still to come, called in their places.
+    // The audit-date filter's edits and run button, and the saved-query button's image.
+    void CrearControlesFiltroFecha();
+    // Gives the grid's suite dataset a new statement, its parameters listed afresh.
+    void AsignarSentenciaGrilla(SClientDataSet& grilla, const std::string& sentencia);
+    // Opens the grid's dataset and runs its after-scroll handler.
+    void AbrirGrilla(TDataSet& grilla);
+
+    // The grid's colours from textos.ini, and the tools menu.
     void CargarColoresGrilla();
     void CrearMenuHerramientas();
 
