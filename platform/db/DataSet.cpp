@@ -456,11 +456,20 @@ void TDataSet::CheckAssignable(const TField& field) const {
 }
 
 void TDataSet::FieldChanged(TField& field) {
-    if (field.FieldKind() == TFieldKind::fkData) {
+    const bool dataField = field.FieldKind() == TFieldKind::fkData;
+    if (dataField) {
         modified_ = true;
         calculateFields();
     }
     dataEvent(TDataEvent::deFieldChange, &field);
+    if (dataField) showCalculatedFields();
+}
+
+// The controls of the calculated fields show what the new value made of them.
+void TDataSet::showCalculatedFields() {
+    if (calcValues_.empty()) return;
+    for (TField* field : fields_)
+        if (field->FieldKind() != TFieldKind::fkData) dataEvent(TDataEvent::deFieldChange, field);
 }
 
 void TDataSet::calculateFields() {

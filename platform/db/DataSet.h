@@ -214,6 +214,7 @@ private:
     void moveTo(int row);
     void becomeCurrent(TDataEvent event);
     void calculateFields();
+    void showCalculatedFields();
     void setState(TDataSetState state);
     void dataEvent(TDataEvent event, TField* field = nullptr);
     void fire(const TDataSetNotifyEvent& handler) { if (handler) handler(this); }

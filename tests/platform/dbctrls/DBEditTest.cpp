@@ -127,3 +127,43 @@ TEST_F(DBEditTest, FollowsTheRowAndForgetsAFreedDataSource) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edit on a calculated field, as the screen shows a code's name.
+class CalculatedDBEditTest : public DbCtrlsFixture {
+protected:
+    void SetUp() override {
+        DbCtrlsFixture::SetUp();
+        for (const char* name : {"CODE", "NAME", "SALARY"}) {
+            TField* data = CreateFieldOfType(name == std::string("NAME") ? TFieldType::ftString : TFieldType::ftFloat,
+                                             form);
+            data->SetFieldName(name);
+            data->SetDataSet(dataSet);
+        }
+        auto* doubled = new TFloatField(form);
+        doubled->SetFieldName("DOUBLED");
+        doubled->SetFieldKind(TFieldKind::fkCalculated);
+        doubled->SetDataSet(dataSet);
+        dataSet->SetOnCalcFields(
+            [doubled](TDataSet* rows) { doubled->SetAsFloat(rows->FieldByName("SALARY")->AsFloat() * 2); });
+        shown->SetDataSource(source);
+        shown->SetDataField("DOUBLED");
+        dataSet->Open();
+    }
+
+    TDBEdit* shown = Place<TDBEdit>();
+};
+
+TEST_F(CalculatedDBEditTest, ShowsTheNewCalculationAsADataFieldChangesWhileEditing) {
+    EXPECT_EQ(shown->Text(), "200");
+    dataSet->Edit();
+    Field("SALARY")->SetAsFloat(150);
+    EXPECT_EQ(shown->Text(), "300");
+    dataSet->Append();
+    EXPECT_EQ(shown->Text(), "0");
+    Field("SALARY")->SetAsFloat(7);
+    EXPECT_EQ(shown->Text(), "14");
+}
+
+}  // namespace
