@@ -193,6 +193,10 @@ void TfrmMaestroSinEmpresa::GenerarSqlBorrado(TStringList& pStSql) {
     pStSql.Add(" DELETE ");
     const auto* grilla = dynamic_cast<const SClientDataSet*>(dtsFrm->DataSet());
     if (!grilla) return;
+    // The server would bind the statement's parameters to nothing and delete
+    // no row while reporting success.
+    if (grilla->Params().Count() > 0)
+        throw Exception("El borrado en grupo no admite una consulta con parámetros.");
     const std::string& sentencia = grilla->CommandText();
     const std::string mayusculas = UpperCase(sentencia);
     const int posWhere = Pos("WHERE", mayusculas);

@@ -136,6 +136,9 @@ TEST_F(MaestroGrupoTest, TheDeleteStatementAndTheSingleTableTestReadTheGridsStat
         {"SELECT * FROM NM_ZOLTA WHERE COD_CUEN IN (SELECT N.COD_CUEN FROM NM_NCMCO N "
          "JOIN GN_EMPRE E ON E.COD_EMPR = N.COD_EMPR)",
          kUnaTabla, true},
+        // Parameters would be bound to nothing: no row deleted, success reported.
+        {"SELECT * FROM NM_ZOLTA WHERE ACT_HORA >= :P_FEC_INIC",
+         "El borrado en grupo no admite una consulta con parámetros.", true},
     };
     for (const Caso& caso : casos) {
         forma.QryPrueba->SetCommandText(caso.sentencia);
