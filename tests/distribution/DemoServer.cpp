@@ -1,7 +1,6 @@
 #include "DemoServer.h"
 
 #include <cstdlib>
-#include <set>
 
 #include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
@@ -9,6 +8,7 @@
 #include "platform/server/SqliteDatabase.h"
 #include "platform/server/SqliteStatement.h"
 #include "platform/suite/SDCOMConnection.h"
+#include "tests/support/ProcessScratch.h"
 
 namespace {
 
@@ -20,12 +20,12 @@ std::filesystem::path scratch() {
     return folder;
 }
 
-// One demo database per process and size; each test works on its own copy.
+// Each test works on its own copy of the process's demo database of that size.
 std::filesystem::path demoTemplate(int distributionRows) {
-    const std::filesystem::path file = scratch() / ("demo-template-" + std::to_string(distributionRows) + ".sqlite");
-    static std::set<int> made;
-    if (made.insert(distributionRows).second) CreateDemoDatabaseFile(file.string(), {100, distributionRows});
-    return file;
+    return ProcessScratchFile("demo-" + std::to_string(distributionRows) + ".sqlite",
+                              [distributionRows](const std::string& path) {
+                                  CreateDemoDatabaseFile(path, {100, distributionRows});
+                              });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The main of every test program: each process gets a root folder of its
-// own under VORLIX_TEST_ROOT, so test cases that CTest runs side by side never
-// share a registry, a configuration file or a demo database.
+// The main of every test program: each test case gets a root folder of its
+// own (under VORLIX_TEST_ROOT, or the temporary folder), so cases never share
+// a registry, a configuration file or a demo database, whether CTest runs
+// them side by side or one program runs them all, and no test touches the
+// user's own root folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,19 +10,41 @@
 #include <filesystem>
 #include <string>
 
+namespace {
+
+namespace fs = std::filesystem;
+
+class RootPerTest : public testing::EmptyTestEventListener {
+public:
+    explicit RootPerTest(fs::path base) : base_(std::move(base)) {}
+
+    void OnTestStart(const testing::TestInfo&) override {
+        current_ = base_ / (std::to_string(getpid()) + "-" + std::to_string(++count_));
+        fs::remove_all(current_);
+        fs::create_directories(current_);
+        setenv("VORLIX_ROOT", current_.c_str(), 1);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        std::error_code ignored;
+        fs::remove_all(current_, ignored);
+    }
+
+private:
+    fs::path base_;
+    fs::path current_;
+    int count_ = 0;
+};
+
+fs::path TestRootBase() {
+    if (const char* base = std::getenv("VORLIX_TEST_ROOT")) return base;
+    return fs::temp_directory_path() / "vorlix-tests";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    std::filesystem::path root;
-    if (const char* base = std::getenv("VORLIX_TEST_ROOT")) {
-        root = std::filesystem::path(base) / std::to_string(getpid());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        setenv("VORLIX_ROOT", root.c_str(), 1);
-    }
-    const int result = RUN_ALL_TESTS();
-    if (!root.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    return result;
+    testing::UnitTest::GetInstance()->listeners().Append(new RootPerTest(TestRootBase()));
+    return RUN_ALL_TESTS();
 }

@@ -1,12 +1,11 @@
 #include "ServerFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
 #include "platform/server/Schema.h"
+#include "tests/support/ProcessScratch.h"
 
 std::filesystem::path ServerTest::Scratch() {
     const char* root = std::getenv("VORLIX_ROOT");
@@ -16,14 +15,9 @@ std::filesystem::path ServerTest::Scratch() {
 }
 
 const std::filesystem::path& ServerTest::DemoFile() {
-    // One per process, since test programs may run side by side in one folder.
-    struct Template {
-        std::filesystem::path path = Scratch() / ("demo-template-" + std::to_string(getpid()) + ".sqlite");
-        Template() { CreateDemoDatabaseFile(path.string()); }
-        ~Template() { std::filesystem::remove(path); }
-    };
-    static const Template made;
-    return made.path;
+    static const std::filesystem::path file =
+        ProcessScratchFile("demo.sqlite", [](const std::string& path) { CreateDemoDatabaseFile(path); });
+    return file;
 }
 
 void ServerTest::SetUp() {
