@@ -7,6 +7,7 @@
 #include "distribution/DtmNmZolta.h"
 #include "distribution/FrmNmZolta.h"
 #include "distribution/FrmTipRepo.h"
+#include "ModuleSession.h"
 #include "distribution/RutasInformacion.h"
 #include "framework/SessionState.h"
 #include "lookup/Captura.h"
@@ -39,18 +40,7 @@ class FrmNmZoltaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Headless().Reset();
-        gStProtocolo = "SOCKET";
-        gStServidor = "";
-        gStParamLogin = "";
-        gStFiltro = "";
-        gStUsuario = "ADMIN";
-        gStClave = "Zolta-Admin-2026";
-        gStPerfil = "1CSSSSSSSSS";
-        gStGuidDcom = kGuidDcom;
-        gStNombreDcom = kNombreDcom;
-        gStGuidNet = kGuidNet;
-        gStNombreNet = kNombreNet;
-        gStTokenNet = kTokenNet;
+        SetAdminSession("");
         DtmNmZolta = new TDtmNmZolta(Application());
         FrmTipRepo = new TFrmTipRepo(Application());
         FrmNmZolta = new TFrmNmZolta(Application());
@@ -58,13 +48,7 @@ protected:
     }
 
     void TearDown() override {
-        FreeAndNil(FrmNmZolta);
-        FreeAndNil(Captura);
-        Application()->SetOnException(nullptr);
-        Application()->SetOnHint(nullptr);
-        Screen()->SetOnActiveControlChange(nullptr);
-        FreeAndNil(FrmTipRepo);
-        FreeAndNil(DtmNmZolta);
+        FreeModuleForms();
         for (const ShownDialog& dialog : Headless().TakeUnexpected()) ADD_FAILURE() << dialog.Describe();
     }
 

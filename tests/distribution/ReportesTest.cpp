@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "DemoServer.h"
+#include "ModuleSession.h"
 #include "distribution/DtmNmZolta.h"
 #include "distribution/FrmNmZolta.h"
 #include "distribution/FrmTipRepo.h"
@@ -41,18 +42,7 @@ protected:
         Headless().Reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         server_ = std::make_unique<DemoServer>(std::string("Reportes.") + test->name(), 30);
-        gStProtocolo = "SOCKET";
-        gStServidor = server_->File().string();
-        gStParamLogin = "";
-        gStFiltro = "";
-        gStUsuario = "ADMIN";
-        gStClave = "Zolta-Admin-2026";
-        gStPerfil = "1CSSSSSSSSS";
-        gStGuidDcom = kGuidDcom;
-        gStNombreDcom = kNombreDcom;
-        gStGuidNet = kGuidNet;
-        gStNombreNet = kNombreNet;
-        gStTokenNet = kTokenNet;
+        SetAdminSession(server_->File().string());
         DtmNmZolta = new TDtmNmZolta(Application());
         FrmTipRepo = new TFrmTipRepo(Application());
         loadDialog_ = FrmTipRepo;
@@ -62,12 +52,7 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(FrmTipRepo, loadDialog_) << "the load's dialog is referred to again";
-        FreeAndNil(FrmNmZolta);
-        Application()->SetOnException(nullptr);
-        Application()->SetOnHint(nullptr);
-        Screen()->SetOnActiveControlChange(nullptr);
-        FreeAndNil(FrmTipRepo);
-        FreeAndNil(DtmNmZolta);
+        FreeModuleForms();
         for (const ShownDialog& dialog : Headless().TakeUnexpected()) ADD_FAILURE() << dialog.Describe();
     }
 
