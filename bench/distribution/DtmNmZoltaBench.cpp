@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/DemoLogin.h"
 #include "distribution/DtmNmZolta.h"
 #include "framework/SessionState.h"
 #include "platform/db/FieldKinds.h"
@@ -36,12 +37,7 @@ struct Module {
     TDtmNmZolta* dtm = nullptr;
 
     Module() {
-        connection->SetConnected(true);
-        Variant kind = "SOCKET", server = DatabaseFile();
-        connection->AppServer().Call("Set_Appserver", {&kind, &server});
-        Variant request = Variant::ArrayOf({"", "ADMIN", "Zolta-Admin-2026", "C", 1, "VNmZolta", "", "SOCKET"});
-        Variant answer, error;
-        connection->AppServer().Call("ProgramLogin", {&request, &answer, &error});
+        LogInAsDemoAdmin(*connection, DatabaseFile());
         gStCodUsua = "ADMIN";
         dtm = new TDtmNmZolta(root);
         for (int i = 0; i < dtm->ComponentCount(); ++i)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/DemoLogin.h"
 #include "lookup/Captura.h"
 #include "platform/server/DemoData.h"
 #include "platform/suite/SClientDataSet.h"
@@ -52,12 +53,7 @@ struct Lookup {
     TVPField* button = new TVPField(root);
 
     Lookup() {
-        connection->SetConnected(true);
-        Variant kind = "SOCKET", server = DatabaseFile();
-        connection->AppServer().Call("Set_Appserver", {&kind, &server});
-        Variant request = Variant::ArrayOf({"", "ADMIN", "Zolta-Admin-2026", "C", 1, "VNmZolta", "", "SOCKET"});
-        Variant answer, error;
-        connection->AppServer().Call("ProgramLogin", {&request, &answer, &error});
+        LogInAsDemoAdmin(*connection, DatabaseFile());
         Captura = new TCaptura(root);
         button->SetServidor(connection);
         button->SetTitulo(" Lista de Empleados ");
