@@ -40,8 +40,8 @@ Sello SelloDeCampo(const TField& campo) {
     return Sello::Ninguno;
 }
 
-// The platform keeps no keyboard state yet: a typed Tab always goes forward.
-// Shift+Tab pressed as a key is moved backwards by the platform itself.
+// A typed Tab carries no Shift on this platform, so it goes forward; Shift+Tab
+// arrives as a pressed key, which the platform moves backwards itself.
 bool ShiftPulsado() {
     return false;
 }
