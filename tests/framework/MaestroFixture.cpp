@@ -11,6 +11,7 @@
 #include "platform/vcl/Screen.h"
 #include "platform/win/Libraries.h"
 #include "platform/win/Registry.h"
+#include "tests/support/AdminSession.h"
 
 namespace {
 
@@ -41,16 +42,7 @@ void MaestroTest::SesionInicial() {
     registro.DeleteKey("\\SOFTWARE\\VORLIX");
     registro.DeleteKey("CoSymUndoAsq");
     DejarTraspasoLibreria("");
-    gStProtocolo = "SOCKET";
-    gStParamLogin = "";
-    gStServidor = "";
-    gStFiltro = "";
-    gStGuidDcom = kGuidDcom;
-    gStNombreDcom = kNombreDcom;
-    gStGuidNet = kGuidNet;
-    gStNombreNet = kNombreNet;
-    gStTokenNet = kTokenNet;
-    Sesion("ADMIN", "Zolta-Admin-2026", "1CSSSSSSSSS");
+    SetAdminSession("");
 }
 
 void MaestroTest::TearDown() {
