@@ -1,24 +1,15 @@
 #include "DemoServer.h"
 
-#include <cstdlib>
-
 #include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
 #include "platform/server/Schema.h"
 #include "platform/server/SqliteDatabase.h"
 #include "platform/server/SqliteStatement.h"
 #include "platform/suite/SDCOMConnection.h"
+#include "platform/win/Paths.h"
 #include "tests/support/ProcessScratch.h"
 
 namespace {
-
-std::filesystem::path scratch() {
-    const char* root = std::getenv("VORLIX_ROOT");
-    std::filesystem::path folder =
-        root ? std::filesystem::path(root) : std::filesystem::temp_directory_path() / "vorlix-distribution";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // Each test works on its own copy of the process's demo database of that size.
 std::filesystem::path demoTemplate(int distributionRows) {
@@ -30,7 +21,7 @@ std::filesystem::path demoTemplate(int distributionRows) {
 
 }  // namespace
 
-DemoServer::DemoServer(const std::string& name, int distributionRows) : file_(scratch() / (name + ".sqlite")) {
+DemoServer::DemoServer(const std::string& name, int distributionRows) : file_(VorlixRoot() / (name + ".sqlite")) {
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
     std::filesystem::copy_file(demoTemplate(distributionRows), file_, std::filesystem::copy_options::overwrite_existing);
 }

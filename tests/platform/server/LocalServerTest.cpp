@@ -4,6 +4,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/server/ClientSqlPolicy.h"
+#include "platform/win/Paths.h"
 
 #include <fstream>
 
@@ -62,12 +63,12 @@ TEST_F(LocalServerLogin, UnknownMethodsAndWrongArgumentCountsRaise) {
 }
 
 TEST_F(LocalServerLogin, DatabaseFilesThatCannotServeRaiseOnSetAppserver) {
-    const std::filesystem::path notADatabase = Scratch() / "not-a-database.sqlite";
+    const std::filesystem::path notADatabase = VorlixRoot() / "not-a-database.sqlite";
     { std::ofstream(notADatabase) << "these are not the pages of a database, just some text"; }
-    const std::filesystem::path empty = Scratch() / "empty.sqlite";
+    const std::filesystem::path empty = VorlixRoot() / "empty.sqlite";
     std::filesystem::remove(empty);
     { ClientSqlPolicy policy({}); SqliteDatabase created(empty.string(), OpenMode::CreateIfMissing, policy); }
-    for (const std::filesystem::path& path : {Scratch() / "missing.sqlite", notADatabase, empty}) {
+    for (const std::filesystem::path& path : {VorlixRoot() / "missing.sqlite", notADatabase, empty}) {
         try {
             Call("Set_Appserver", {"SOCKET", path.string()});
             ADD_FAILURE() << path;
@@ -75,13 +76,13 @@ TEST_F(LocalServerLogin, DatabaseFilesThatCannotServeRaiseOnSetAppserver) {
             EXPECT_NE(error.Message.find(path.string()), std::string::npos) << error.Message;
         }
     }
-    EXPECT_FALSE(std::filesystem::exists(Scratch() / "missing.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(VorlixRoot() / "missing.sqlite"));
 }
 
 TEST_F(LocalServerLogin, AnEmptyServerTextCreatesTheDemoDatabaseOnceAndWindowsPathsMapUnderTheRoot) {
     const char* formerRoot = std::getenv("VORLIX_ROOT");
     const std::string former = formerRoot ? formerRoot : "";
-    const std::filesystem::path root = Scratch() / "fresh-root";
+    const std::filesystem::path root = VorlixRoot() / "fresh-root";
     std::filesystem::remove_all(root);
     setenv("VORLIX_ROOT", root.c_str(), 1);
     Call("Set_Appserver", {"SOCKET", ""});

@@ -1,18 +1,10 @@
 #include "ServerFixture.h"
 
-#include <cstdlib>
-
 #include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
 #include "platform/server/Schema.h"
+#include "platform/win/Paths.h"
 #include "tests/support/ProcessScratch.h"
-
-std::filesystem::path ServerTest::Scratch() {
-    const char* root = std::getenv("VORLIX_ROOT");
-    std::filesystem::path folder = root ? std::filesystem::path(root) : std::filesystem::temp_directory_path() / "vorlix-server-test";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 const std::filesystem::path& ServerTest::DemoFile() {
     static const std::filesystem::path file =
@@ -22,7 +14,7 @@ const std::filesystem::path& ServerTest::DemoFile() {
 
 void ServerTest::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    file_ = Scratch() / (std::string(test->test_suite_name()) + "." + test->name() + ".sqlite");
+    file_ = VorlixRoot() / (std::string(test->test_suite_name()) + "." + test->name() + ".sqlite");
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
     std::filesystem::create_directories(file_.parent_path());
     std::filesystem::copy_file(DemoFile(), file_);

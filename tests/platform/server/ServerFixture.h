@@ -13,7 +13,6 @@
 // program, logged in as a demo user unless a test says otherwise.
 class ServerTest : public ::testing::Test {
 protected:
-    static std::filesystem::path Scratch();
     static const std::filesystem::path& DemoFile();
 
     void SetUp() override;
