@@ -27,6 +27,12 @@ struct ColorDeMotor {
     TColor color;
 };
 
+// A host size less its margin; what falls at or below the margin is no limit
+// (zero), so no size the host passes overflows.
+int MaximoSinMargen(int tamano, int margen) {
+    return tamano > margen ? tamano - margen : 0;
+}
+
 constexpr ColorDeMotor kColoresDeMotor[] = {{"ORA", clRed}, {"MSSQL", clBlue}, {"PG", clGreen}};
 
 // Audit stamps of a pasted record, by upper-case field name.
@@ -154,12 +160,12 @@ void TfrmMaestroSinEmpresa::FormDestroy(TObject* /*Sender*/) {
 }
 
 void TfrmMaestroSinEmpresa::CambiarAltura(int Alto) {
-    Constraints().SetMaxHeight(Alto - kMargenAlto);
+    Constraints().SetMaxHeight(MaximoSinMargen(Alto, kMargenAlto));
 }
 
 void TfrmMaestroSinEmpresa::CambiarTamano(int Alto, int Ancho) {
     CambiarAltura(Alto);
-    Constraints().SetMaxWidth(Ancho - kMargenAncho);
+    Constraints().SetMaxWidth(MaximoSinMargen(Ancho, kMargenAncho));
 }
 
 // The data-change and active-control-change handlers are hooks the screen's

@@ -36,4 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\"\" AND", "AND"},                                       // empty quoted token
         Case{"\"AND \"\"AND B\"", "AND"}));                            // the first of two
 
+TEST(ExtraerCondicionLargo, FindsTheConditionAtTheEndOfALongFilter) {
+    std::string filtro;
+    while (filtro.size() < 400000) filtro += "xy ";
+    filtro += " \"and B = 2\"  ";
+    ExtraerCondicion(filtro);
+    EXPECT_EQ(filtro, "and B = 2");
+}
+
 }  // namespace

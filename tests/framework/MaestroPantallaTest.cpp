@@ -1,5 +1,6 @@
 // The shell of the master form: connection caption, hint line, record
 // count, view switch, record copy and paste, Tab and resize limits.
+#include <climits>
 #include <cmath>
 
 #include "MaestroFixture.h"
@@ -164,7 +165,8 @@ TEST_F(MaestroTest, TheResizeLimits) {
         int alto, ancho;  // ancho 0: height only
         int maxAlto, maxAncho;
     };
-    const Caso casos[] = {{518, 0, 500, 0}, {600, 800, 582, 798}, {18, 0, 0, 798}, {10, 1, 0, 0}};
+    const Caso casos[] = {{518, 0, 500, 0}, {600, 800, 582, 798}, {18, 0, 0, 798}, {10, 1, 0, 0},
+                           {INT_MIN, INT_MIN, 0, 0}, {INT_MAX, INT_MAX, INT_MAX - 18, INT_MAX - 2}};
     for (const Caso& caso : casos) {
         if (caso.ancho) forma.CambiarTamano(caso.alto, caso.ancho);
         else forma.CambiarAltura(caso.alto);
