@@ -2,22 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/rtl/FormatSettings.h"
 
-SignificantDigits significantDigits(double value, int precision) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
-    const std::string_view scientific(buffer);
+namespace {
+
+// Splits a scientific text ("-1.2345e+03") into its digits and exponent.
+SignificantDigits fromScientific(std::string_view scientific) {
     const std::size_t exponentAt = scientific.find('e');
     SignificantDigits result;
-    result.exponent = std::atoi(buffer + exponentAt + 1);
+    std::from_chars(scientific.data() + exponentAt + 1 + (scientific[exponentAt + 1] == '+'),
+                    scientific.data() + scientific.size(), result.exponent);
     for (char c : scientific.substr(0, exponentAt))
         if (c >= '0' && c <= '9') result.digits += c;
     return result;
+}
+
+}  // namespace
+
+SignificantDigits significantDigits(double value, int precision) {
+    char buffer[48];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
+    return fromScientific(std::string_view(buffer, static_cast<std::size_t>(length)));
+}
+
+SignificantDigits shortestDigits(double value) {
+    char buffer[48];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    return fromScientific(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 namespace {
@@ -39,7 +55,7 @@ void incrementDigits(std::string& digits, int& point) {
 }  // namespace
 
 FixedDigits fixedDigits(double value, int decimals) {
-    SignificantDigits significant = significantDigits(value);
+    SignificantDigits significant = shortestDigits(value);
     std::string& digits = significant.digits;
     // Shift so that the first `point` digits are the whole part.
     int point = significant.exponent + 1;

@@ -4,9 +4,12 @@
 #include <string_view>
 
 // Decimal digits of doubles, shared by the runtime's number formatting
-// functions. Like the host runtime, they work from 15 significant digits and
-// round halves up, so 1.005 written with two decimals is "1.01". The texts
-// use the separators and currency settings in force.
+// functions. The general form works from 15 significant digits, as the host
+// runtime does. Texts with a fixed number of decimals round the shortest
+// decimal that reads back as the value, with every digit it has, and round
+// halves up in that decimal: 1.005 with two decimals is "1.01", and
+// 111877589899.43477 keeps its cents (a cut to 15 digits would give .44).
+// The texts use the separators and currency settings in force.
 
 constexpr int kDoublePrecision = 15;
 
@@ -18,7 +21,11 @@ struct SignificantDigits {
 };
 SignificantDigits significantDigits(double value, int precision = kDoublePrecision);
 
-// |value| rounded to `decimals` places: the whole part without leading zeros
+// All the digits of the shortest decimal that reads back as `value`, in the
+// same form: 0.1 gives "1" and -1.
+SignificantDigits shortestDigits(double value);
+
+// |value|'s shortest decimal rounded to `decimals` places: the whole part without leading zeros
 // ("0" when there is none) and exactly `decimals` decimal digits.
 struct FixedDigits {
     std::string whole;

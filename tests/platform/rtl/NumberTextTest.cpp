@@ -128,6 +128,30 @@ TEST_F(FloatTextTest, FormatFloatUsesTheSeparatorsInForce) {
     EXPECT_EQ(FormatFloat("#,###.##", 1234567.891), "1.234.567,89");
 }
 
+// Amounts past 15 significant digits keep every digit of their shortest
+// decimal in each of the three ways to write them with fixed decimals.
+TEST_F(FloatTextTest, LargeAmountsKeepTheirCents) {
+    struct Case {
+        double value;
+        const char* pattern;   // FormatFloat
+        const char* grouped;   // FormatFloat, FloatToStrF ffNumber and Format %n
+        const char* currency;  // Format %2.2m and FloatToStrF ffCurrency
+    };
+    for (const Case& c : {
+             Case{111877589899.43477, "#,###.##", "111,877,589,899.43", "$111,877,589,899.43"},
+             Case{99999999999999.99, "#,##0.00", "99,999,999,999,999.98", "$99,999,999,999,999.98"},
+             Case{-1234567890123.455, "#,##0.00", "-1,234,567,890,123.46", "-$1,234,567,890,123.46"},
+             Case{4503599627370495.5, "#,##0.00", "4,503,599,627,370,495.50", "$4,503,599,627,370,495.50"},
+             Case{0.1 + 0.2, "#,##0.00", "0.30", "$0.30"},
+         }) {
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.grouped) << c.value;
+        EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffNumber, 15, 2), c.grouped) << c.value;
+        EXPECT_EQ(Format("%.2n", {c.value}), c.grouped) << c.value;
+        EXPECT_EQ(Format("%2.2m", {c.value}), c.currency) << c.value;
+        EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffCurrency, 15, 2), c.currency) << c.value;
+    }
+}
+
 class FormatTest : public SettingsFixture {};
 
 TEST_F(FormatTest, Directives) {
