@@ -24,6 +24,8 @@ const char* kindName(ResourceValue::Kind kind) {
 
 }  // namespace
 
+ResourceValue::ResourceValue() = default;
+
 std::int64_t ResourceValue::AsInteger() const {
     if (kind != Kind::Integer) expected(*this, "an integer");
     return integer;

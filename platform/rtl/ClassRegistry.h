@@ -28,6 +28,10 @@ struct ResourceValue {
     int line = 0;
     int column = 0;
 
+    // Defined where Item is complete: a pair holding this type asks whether it
+    // is default-constructible before Item's members are known.
+    ResourceValue();
+
     // Conversions for setters; each raises EResourceValue naming what it expected.
     std::int64_t AsInteger() const;
     double AsFloat() const;       // integers convert
