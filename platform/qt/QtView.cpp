@@ -1,0 +1,48 @@
+#include "platform/qt/QtView.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QThread>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/vcl/Application.h"
+
+struct QtView::State {
+    std::unique_ptr<QApplication> owned;  // null when the application ran before the view
+    QApplication* app = nullptr;
+    QMetaObject::Connection idle;
+};
+
+namespace {
+
+// Deferred releases wait for the outermost loop, so a form released inside
+// a modal loop is not freed under a handler that is still running.
+void freeReleasedForms() {
+    if (QThread::currentThread()->loopLevel() <= 1) Application()->ProcessMessages();
+}
+
+}  // namespace
+
+QtView::QtView(int& argc, char** argv) : state_(std::make_unique<State>()) {
+    state_->app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!state_->app) {
+        state_->owned = std::make_unique<QApplication>(argc, argv);
+        state_->app = state_->owned.get();
+    }
+    state_->idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                    &freeReleasedForms);
+    if (RegisteredQtBackend().install) RegisteredQtBackend().install();
+}
+
+QtView::~QtView() {
+    if (RegisteredQtBackend().remove) RegisteredQtBackend().remove();
+    QObject::disconnect(state_->idle);
+}
+
+QApplication& QtView::App() {
+    return *state_->app;
+}
+
+int QtView::Run() {
+    return state_->app->exec();
+}
