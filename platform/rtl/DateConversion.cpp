@@ -56,36 +56,85 @@ std::string dateSeparators(const TFormatSettings& settings) {
     return separators;
 }
 
-int fullYear(int twoDigitYear, int window) {
+int currentYear() {
     int year;
     int month;
     int day;
     DecodeDate(Date(), year, month, day);
-    const int windowStart = year - window;
-    const int candidate = windowStart / 100 * 100 + twoDigitYear;
+    return year;
+}
+
+int fullYear(int shortYear, int window) {
+    const int windowStart = currentYear() - window;
+    const int candidate = windowStart / 100 * 100 + shortYear;
     return window > 0 && candidate < windowStart ? candidate + 100 : candidate;
 }
 
-bool tryParseDate(std::string_view text, double& value) {
+// The numbers at the start of a date text and where they end.
+struct DateFields {
+    std::vector<NumberField> numbers;
+    std::size_t end = 0;
+};
+
+// Reads two or three numbers of one to four digits from the start of `text`,
+// each but the first after one of `separators`, with blanks allowed around
+// the separators and one separator allowed after the last number, as the
+// host runtime reads dates: " 5 / 6 /" holds 5 and 6.
+std::optional<DateFields> dateFields(std::string_view text, std::string_view separators) {
+    DateFields fields;
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at] == ' ') ++at;
+    };
+    const auto isDigit = [&] { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    while (fields.numbers.size() < 3) {
+        skipBlanks();
+        if (!isDigit()) break;
+        NumberField number{0, 0};
+        for (; isDigit(); ++at, ++number.digits) number.value = number.value * 10 + (text[at] - '0');
+        if (number.digits > 4) return std::nullopt;
+        fields.numbers.push_back(number);
+        fields.end = at;
+        skipBlanks();
+        const bool blankSeparates = at > fields.end && separators.find(' ') != std::string_view::npos;
+        if (at < text.size() && text[at] != ' ' && separators.find(text[at]) != std::string_view::npos) ++at;
+        else if (!blankSeparates) break;
+        fields.end = at;
+    }
+    if (fields.numbers.size() < 2) return std::nullopt;
+    return fields;
+}
+
+// The date of day, month and year numbers in the order of the short date
+// format; two numbers are day and month of the current year. A year of one
+// or two digits falls in the century window, one of four is taken as it is.
+bool tryEncodeFields(const std::vector<NumberField>& numbers, double& value) {
     const TFormatSettings& settings = FormatSettings();
-    const auto fields = numberFields(text, dateSeparators(settings));
-    if (!fields || fields->size() != 3) return false;
-    const std::string order = dateOrder(settings.ShortDateFormat);
+    std::string order = dateOrder(settings.ShortDateFormat);
+    if (numbers.size() == 2) order.erase(order.find('y'), 1);
     int day = 0;
     int month = 0;
-    int year = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const NumberField field = (*fields)[i];
+    int year = currentYear();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const NumberField number = numbers[i];
         if (order[i] == 'y') {
-            if (field.digits != 2 && field.digits != 4) return false;
-            year = field.digits == 2 ? fullYear(field.value, settings.TwoDigitYearCenturyWindow) : field.value;
-        } else if (field.digits > 2) {
+            if (number.digits == 3) return false;
+            year = number.digits <= 2 ? fullYear(number.value, settings.TwoDigitYearCenturyWindow) : number.value;
+        } else if (number.digits > 2) {
             return false;
         } else {
-            (order[i] == 'd' ? day : month) = field.value;
+            (order[i] == 'd' ? day : month) = number.value;
         }
     }
     return TryEncodeDate(year, month, day, value);
+}
+
+// Reads the date at the start of `text`; `end` is where it stops.
+bool tryParseDatePrefix(std::string_view text, double& value, std::size_t& end) {
+    const auto fields = dateFields(text, dateSeparators(FormatSettings()));
+    if (!fields || !tryEncodeFields(fields->numbers, value)) return false;
+    end = fields->end;
+    return true;
 }
 
 // Takes a trailing AM or PM (or A / P) off `text`; 0 when there is none.
@@ -141,7 +190,12 @@ double parseOrRaise(std::string_view text, Parser parse, const char* kind) {
 }  // namespace
 
 bool TryStrToDate(std::string_view text, double& value) {
-    return tryParseDate(Trim(text), value);
+    const std::string trimmed = Trim(text);
+    double date;
+    std::size_t end;
+    if (!tryParseDatePrefix(trimmed, date, end) || end != trimmed.size()) return false;
+    value = date;
+    return true;
 }
 
 double StrToDate(std::string_view text) {
@@ -158,11 +212,12 @@ double StrToTime(std::string_view text) {
 
 bool TryStrToDateTime(std::string_view text, double& value) {
     const std::string trimmed = Trim(text);
-    const std::size_t blank = trimmed.find(' ');
     double date;
-    if (!tryParseDate(std::string_view(trimmed).substr(0, blank), date)) return false;
+    std::size_t end;
+    if (!tryParseDatePrefix(trimmed, date, end)) return false;
+    const std::string_view rest = std::string_view(trimmed).substr(end);
     double time = 0;
-    if (blank != std::string::npos && !tryParseTime(std::string_view(trimmed).substr(blank + 1), time)) return false;
+    if (!rest.empty() && (rest.front() != ' ' || !tryParseTime(rest, time))) return false;
     // Before the epoch the time counts forward from midnight, so it moves the value towards zero.
     value = date < 0 ? date - time : date + time;
     return true;

@@ -107,8 +107,8 @@ TEST_F(DateTextTest, ReadsTheOrderOfTheShortDateFormat) {
 
 TEST_F(DateTextTest, RefusesTextsThatAreNoDateUnderTheFormatInForce) {
     UseFormat("dd/mm/yyyy", '/');
-    for (const char* text : {"31/02/2024", "29/02/2023", "13/13/2024", "00/01/2024", "", "   ", "abc", "05/01",
-                             "05/01/2024/1", "5-1-2024", "05/01/202", "05/01/02024", "005/01/2024", "a5/01/2024",
+    for (const char* text : {"31/02/2024", "29/02/2023", "13/13/2024", "00/01/2024", "", "   ", "abc", "05",
+                             "05/", "31/02", "05 01 2024", "05/01/2024//", "05/01/2024/1", "5-1-2024", "05/01/202", "05/01/02024", "005/01/2024", "a5/01/2024",
                              "05//2024", "05/01/2024x", "-5/01/2024"}) {
         EXPECT_TRUE(Refused(text)) << text;
         EXPECT_THROW(StrToDate(text), EConvertError) << text;
@@ -119,6 +119,42 @@ TEST_F(DateTextTest, RefusesTextsThatAreNoDateUnderTheFormatInForce) {
     UseFormat("yyyy-mm-dd", '-');
     EXPECT_TRUE(Refused("05-01-2024"));
     EXPECT_TRUE(Refused("2024-02-31"));
+}
+
+// What the host runtime also reads: no year (the current one), a year of
+// one digit, blanks around the separators and a separator after the end.
+TEST_F(DateTextTest, ReadsTheShortFormsOfTheHostRuntime) {
+    int thisYear, month, day;
+    DecodeDate(Date(), thisYear, month, day);
+    struct Case {
+        const char* format;
+        const char* text;
+        int year, month, day;
+    };
+    for (const Case& c : {
+             Case{"dd/mm/yyyy", "1/12", thisYear, 12, 1},
+             Case{"dd/mm/yyyy", "29/02", thisYear, 2, 29},
+             Case{"mm/dd/yyyy", "1/12", thisYear, 1, 12},
+             Case{"yyyy-mm-dd", "1-12", thisYear, 1, 12},
+             Case{"dd/mm/yyyy", "5/6/7", 2007, 6, 5},
+             Case{"dd/mm/yyyy", "05 / 06 / 2026", 2026, 6, 5},
+             Case{"dd/mm/yyyy", " 05 /06/ 2026 ", 2026, 6, 5},
+             Case{"dd/mm/yyyy", "05/06/2026/", 2026, 6, 5},
+             Case{"dd/mm/yyyy", "05/06/", thisYear, 6, 5},
+             Case{"dd/mm/yyyy", "05 / 06 /", thisYear, 6, 5},
+         }) {
+        UseFormat(c.format, c.format[2] == '/' ? '/' : '-');
+        double value = 0;
+        const bool possible = TryEncodeDate(c.year, c.month, c.day, value);
+        double read = -1;
+        EXPECT_EQ(TryStrToDate(c.text, read), possible) << c.format << " '" << c.text << "'";
+        if (possible) EXPECT_EQ(read, value) << c.format << " '" << c.text << "'";
+    }
+    UseFormat("dd/mm/yyyy", '/');
+    EXPECT_DOUBLE_EQ(StrToDateTime("05 / 06 / 2026 10:30"), EncodeDate(2026, 6, 5) + EncodeTime(10, 30, 0, 0));
+    EXPECT_DOUBLE_EQ(StrToDateTime("1/12 08:00"), EncodeDate(thisYear, 12, 1) + EncodeTime(8, 0, 0, 0));
+    EXPECT_TRUE(Refused("30/02"));
+    EXPECT_TRUE(Refused("5 / 6 / 202"));
 }
 
 TEST_F(DateTextTest, TwoDigitYearsFallInTheWindowAroundToday) {
