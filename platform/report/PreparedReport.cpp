@@ -17,6 +17,17 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
+PreparedFont PreparedFontOf(const TFont& font) {
+    PreparedFont made;
+    made.name = font.Name();
+    made.size = font.Size();
+    made.bold = font.Style().count(TFontStyle::fsBold) > 0;
+    made.italic = font.Style().count(TFontStyle::fsItalic) > 0;
+    made.underline = font.Style().count(TFontStyle::fsUnderline) > 0;
+    made.color = font.Color();
+    return made;
+}
+
 std::vector<std::string> PreparedPage::Lines() const {
     // Texts by their top (to a tenth of a millimetre), then by their left edge.
     std::map<long, std::vector<const PreparedObject*>> rows;

@@ -1,5 +1,7 @@
 #include "platform/report/Report.h"
 
+#include <algorithm>
+
 #include "platform/db/DataSet.h"
 #include "platform/report/ReportBuilder.h"
 #include "platform/report/ReportCrossTab.h"
@@ -61,9 +63,28 @@ void TReport::ShowReport() {
     if (PrepareReport()) ShowPreparedReport();
 }
 
+namespace {
+
+const char* const kNoPrinter =
+    "No hay ninguna impresora instalada en el sistema. Instale una impresora (CUPS) o exporte el reporte a un "
+    "archivo PDF.";
+
+// The printer the print options name, when the system has it; else the one chosen or the default.
+std::string printerOf(const TReportPrintOptions& options) {
+    const std::vector<std::string> printers = SystemPrinters();
+    if (std::find(printers.begin(), printers.end(), options.Printer()) != printers.end()) return options.Printer();
+    return ReportPrinterName();
+}
+
+}  // namespace
+
 bool TReport::Print() {
+    if (SystemPrinters().empty()) {
+        CurrentInteraction().MessageDialog(kNoPrinter, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, 0);
+        return false;
+    }
     if (printOptions_.ShowDialog() && !CurrentInteraction().PrinterSetup()) return false;
-    PrintToSpool(prepared_, printOptions_.Printer());
+    PrintReportPages(prepared_, printerOf(printOptions_));
     return true;
 }
 

@@ -46,27 +46,13 @@ struct Aggregate {
 
 // Strips <b> <i> <u> and their closing tags; a tag anywhere styles the whole text.
 void applyTags(PreparedObject& object) {
-    for (auto [tag, style] : {std::pair{"b", &PreparedObject::bold}, std::pair{"i", &PreparedObject::italic},
-                              std::pair{"u", &PreparedObject::underline}}) {
+    for (auto [tag, style] : {std::pair{"b", &PreparedFont::bold}, std::pair{"i", &PreparedFont::italic},
+                              std::pair{"u", &PreparedFont::underline}}) {
         const std::string open = std::string("<") + tag + ">", close = std::string("</") + tag + ">";
         if (object.text.find(open) == std::string::npos) continue;
-        object.*style = true;
+        object.font.*style = true;
         object.text = StringReplace(StringReplace(object.text, open, "", ReplaceFlags::All), close, "",
                                     ReplaceFlags::All);
-    }
-}
-
-// The lines a text needs at its width, words wrapped.
-int wrappedLines(const std::string& text, double width, double pointSize) {
-    const int perLine = ReportMetrics::CharactersPerLine(width, pointSize);
-    int lines = 0;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        const int length = CodePointLength(text.substr(start, end == std::string::npos ? end : end - start));
-        lines += std::max(1, (length + perLine - 1) / perLine);
-        if (end == std::string::npos) return lines;
-        start = end + 1;
     }
 }
 
@@ -263,7 +249,7 @@ private:
                 if (band.Stretched() && memo->StretchMode() != TStretchMode::smDontStretch)
                     stretching.push_back({memo, instance.objects.size() - 1});
             } else if (auto* picture = dynamic_cast<TReportPicture*>(view)) {
-                instance.objects.push_back(placed(*picture, PreparedObject::Kind::Picture));
+                instance.objects.push_back(renderPicture(*picture));
             } else if (auto* line = dynamic_cast<TReportLine*>(view)) {
                 PreparedObject object = placed(*line, PreparedObject::Kind::Line);
                 object.frameWidth = line->FrameWidth();
@@ -291,14 +277,13 @@ private:
         object.text = std::move(result.text);
         object.number = result.number;
         object.displayFormat = memo.DisplayFormat();
-        const TFont& font = memo.Font();
-        object.fontName = font.Name();
-        object.fontSize = font.Size();
-        object.bold = font.Style().count(TFontStyle::fsBold) > 0;
-        object.italic = font.Style().count(TFontStyle::fsItalic) > 0;
-        object.underline = font.Style().count(TFontStyle::fsUnderline) > 0;
+        object.value = result.date ? PreparedObject::Value::Date
+                       : result.number ? PreparedObject::Value::Number
+                                       : PreparedObject::Value::Text;
+        object.font = PreparedFontOf(memo.Font());
         if (memo.AllowHTMLTags()) applyTags(object);
         object.align = memo.HAlign();
+        object.vAlign = memo.VAlign();
         object.fill = memo.Color();
         if (const ReportExpression* highlight = highlightOf(memo); highlight && highlight->IsTrue(*this))
             object.fill = memo.HighlightColor();
@@ -307,12 +292,19 @@ private:
         return object;
     }
 
+    PreparedObject renderPicture(TReportPicture& picture) {
+        PreparedObject object = placed(picture, PreparedObject::Kind::Picture);
+        object.scaling = picture.Scaling();
+        if (picture.DataSet() && !picture.DataField().empty())
+            object.picture = VarToStr(fieldOf(picture.DataSet()->UserName(), picture.DataField()).Value());
+        return object;
+    }
+
     // The band grows to its tallest text; smMaxHeight objects then reach its bottom.
     static void stretch(BandInstance& instance, const std::vector<std::pair<TReportMemo*, std::size_t>>& stretching) {
         for (const auto& [memo, index] : stretching) {
             PreparedObject& object = instance.objects[index];
-            const double needed = wrappedLines(object.text, object.width, object.fontSize) *
-                                      ReportMetrics::LineHeight(object.fontSize);
+            const double needed = ReportMetrics::TextHeight(object.text, object.font, object.width, object.align);
             object.height = std::max(object.height, needed);
             instance.height = std::max(instance.height, object.top + object.height);
         }
@@ -338,9 +330,10 @@ private:
         object.height = height;
         object.text = cell.text;
         object.number = cell.number;
-        object.fontName = crossTab.Font().Name();
-        object.fontSize = crossTab.Font().Size();
-        object.bold = cell.bold;
+        object.value = cell.number ? PreparedObject::Value::Number : PreparedObject::Value::Text;
+        object.displayFormat = cell.number ? crossTab.CellFormat() : std::string();
+        object.font = PreparedFontOf(crossTab.Font());
+        object.font.bold = cell.bold;
         object.align = cell.align;
         object.fill = cell.fill;
         object.frame = cell.frame;

@@ -105,7 +105,7 @@ public:
         columnSlots_ = columns.Slots();
 
         CrossTabLayout layout;
-        layout.rowHeight = ReportMetrics::LineHeight(tab_.font_.Size()) + ReportMetrics::kPadding;
+        layout.rowHeight = ReportMetrics::LineHeight(PreparedFontOf(tab_.font_));
         layout.rows.push_back(cornerRow());
         for (std::size_t level = 0; level < static_cast<std::size_t>(tab_.columnFields_.Count()); ++level)
             layout.rows.push_back(columnHeadingRow(level));
@@ -245,13 +245,14 @@ private:
 
     // Turns column indexes into places: each column as wide as its widest single-column text.
     void placeColumns(CrossTabLayout& layout) const {
-        const double size = tab_.font_.Size();
-        std::vector<double> widths(tableColumns(), ReportMetrics::TextWidth("", size) * 4);
+        PreparedFont font = PreparedFontOf(tab_.font_);
+        std::vector<double> widths(tableColumns(), ReportMetrics::TextWidth("0000", font));
         for (const auto& row : layout.rows)
             for (const CrossTabCell& made : row)
                 if (made.width == 1) {
                     double& width = widths[static_cast<std::size_t>(made.left)];
-                    width = std::max(width, ReportMetrics::TextWidth(made.text, size));
+                    font.bold = made.bold;
+                    width = std::max(width, ReportMetrics::TextWidth(made.text, font));
                 }
         std::vector<double> lefts(tableColumns() + 1, 0);
         for (std::size_t i = 0; i < widths.size(); ++i) lefts[i + 1] = lefts[i] + widths[i];

@@ -45,6 +45,7 @@ public:
     TStringList& RowSubtotalLevels() { return rowSubtotalLevels_; }
     TStringList& ColumnSubtotalLevels() { return columnSubtotalLevels_; }
     void SetCellField(const std::string& field) { cellField_ = field; }
+    const std::string& CellFormat() const { return cellFormat_; }
     void SetCellFormat(const std::string& format) { cellFormat_ = format; }
     // Above the row headings, and above the column headings.
     void SetCornerText(const std::string& text) { cornerText_ = text; }

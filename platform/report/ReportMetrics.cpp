@@ -1,23 +1,33 @@
 #include "platform/report/ReportMetrics.h"
 
-#include <algorithm>
+#include <QFontMetricsF>
 
-#include "platform/rtl/SysUtils.h"
+#include "platform/report/ReportQt.h"
 
 namespace ReportMetrics {
 
 namespace {
-double characterWidth(double pointSize) { return pointSize * kMillimetresPerPoint * 0.55; }
-}  // namespace
 
-double LineHeight(double pointSize) { return pointSize * kMillimetresPerPoint * 1.2; }
-
-double TextWidth(std::string_view text, double pointSize) {
-    return CodePointLength(text) * characterWidth(pointSize) + kPadding;
+QRectF bounds(std::string_view text, const PreparedFont& font, double width, int flags) {
+    const QFontMetricsF metrics(LayoutFont(font));
+    const QString shown = ToQString(std::string(text));
+    return metrics.boundingRect(QRectF(0, 0, width * kLayoutDotsPerMillimetre, 1e9), flags, shown);
 }
 
-int CharactersPerLine(double width, double pointSize) {
-    return std::max(1, static_cast<int>((width - kPadding) / characterWidth(pointSize)));
+}  // namespace
+
+double TextWidth(std::string_view text, const PreparedFont& font) {
+    return bounds(text, font, 1e6, Qt::AlignLeft).width() / kLayoutDotsPerMillimetre + 2 * kPaddingX;
+}
+
+double TextHeight(std::string_view text, const PreparedFont& font, double width, THAlign align) {
+    const double inner = std::max(0.0, width - 2 * kPaddingX);
+    return bounds(text, font, inner, TextFlags(align, TVAlign::vaTop)).height() / kLayoutDotsPerMillimetre +
+           2 * kPaddingY;
+}
+
+double LineHeight(const PreparedFont& font) {
+    return QFontMetricsF(LayoutFont(font)).height() / kLayoutDotsPerMillimetre + 2 * kPaddingY;
 }
 
 }  // namespace ReportMetrics

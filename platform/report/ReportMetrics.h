@@ -2,17 +2,21 @@
 
 #include <string_view>
 
-// Text measures without a font engine: a character is taken as 0.55 of
-// the font's size and a line as 1.2 of it, which fits proportional fonts
-// such as Arial on average. Sizes in points, lengths in millimetres.
+#include "platform/report/PreparedReport.h"
+
+// Text measures with the faces that draw the texts (ReportFonts.h), as the
+// page painter lays them out. Lengths in millimetres; a text keeps an inner
+// margin inside its box.
 namespace ReportMetrics {
 
-constexpr double kMillimetresPerPoint = 25.4 / 72;
-constexpr double kPadding = 1;  // the inner margin of a text on both sides together
+constexpr double kPaddingX = 0.5;   // left and right, each
+constexpr double kPaddingY = 0.25;  // top and bottom, each
 
-double LineHeight(double pointSize);
-double TextWidth(std::string_view text, double pointSize);
-// How many characters fit into `width`; at least one.
-int CharactersPerLine(double width, double pointSize);
+// The width of the text's widest line, with the margins.
+double TextWidth(std::string_view text, const PreparedFont& font);
+// The height of the text broken into lines at `width` (margins included), with the margins.
+double TextHeight(std::string_view text, const PreparedFont& font, double width, THAlign align);
+// One line of the font, with the margins.
+double LineHeight(const PreparedFont& font);
 
 }  // namespace ReportMetrics

@@ -77,6 +77,9 @@ void registerViews(ClassRegistry& registry) {
     EnumProperty(memo, "HAlign", &TReportMemo::SetHAlign,
                  EnumNames<THAlign>{{"haLeft", THAlign::haLeft}, {"haRight", THAlign::haRight},
                                     {"haCenter", THAlign::haCenter}, {"haBlock", THAlign::haBlock}});
+    EnumProperty(memo, "VAlign", &TReportMemo::SetVAlign,
+                 EnumNames<TVAlign>{{"vaTop", TVAlign::vaTop}, {"vaCenter", TVAlign::vaCenter},
+                                    {"vaBottom", TVAlign::vaBottom}});
     EnumProperty(memo, "StretchMode", &TReportMemo::SetStretchMode,
                  EnumNames<TStretchMode>{{"smDontStretch", TStretchMode::smDontStretch},
                                          {"smActualHeight", TStretchMode::smActualHeight},
@@ -90,7 +93,9 @@ void registerViews(ClassRegistry& registry) {
     registry.Register<TReportPicture, TReportView>("TReportPicture")
         .Reference("DataSet", &TReportPicture::SetDataSet)
         .Property("DataField", &TReportPicture::SetDataField)
-        .Property("Center", &TReportPicture::SetCenter);
+        .Property("Center", &TReportPicture::SetCenter)
+        .Property("Stretched", &TReportPicture::SetStretched)
+        .Property("KeepAspectRatio", &TReportPicture::SetKeepAspectRatio);
     registry.Register<TReportLine, TReportView>("TReportLine").Property("FrameWidth", &TReportLine::SetFrameWidth);
 }
 

@@ -19,6 +19,7 @@ class TReportDBDataSet;
 // objects' relative to their band.
 
 enum class THAlign { haLeft, haRight, haCenter, haBlock };
+enum class TVAlign { vaTop, vaCenter, vaBottom };
 enum class TFrameLine { ftLeft, ftRight, ftTop, ftBottom };
 using TFrameLines = std::set<TFrameLine>;
 // How an object of a stretching band grows: not at all, to fit its own
@@ -82,6 +83,8 @@ public:
     const TFont& Font() const { return font_; }
     THAlign HAlign() const { return hAlign_; }
     void SetHAlign(THAlign align) { hAlign_ = align; }
+    TVAlign VAlign() const { return vAlign_; }
+    void SetVAlign(TVAlign align) { vAlign_ = align; }
     // The fill; clNone leaves the object transparent.
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }
@@ -107,6 +110,7 @@ private:
     TStringList memo_;
     TFont font_;
     THAlign hAlign_ = THAlign::haLeft;
+    TVAlign vAlign_ = TVAlign::vaTop;
     TColor color_ = clNone;
     TFrameLines frame_;
     double frameWidth_ = 0.1;
@@ -115,6 +119,14 @@ private:
     std::string highlightCondition_;
     TColor highlightColor_ = clNone;
     bool allowHtmlTags_ = false;
+};
+
+// How a picture fills its box: stretched to it (keeping its proportions
+// when asked) or at its own size; centred in the box or at its top left.
+struct TPictureScaling {
+    bool stretched = true;
+    bool keepAspectRatio = true;
+    bool center = false;
 };
 
 // A picture from a blob field of a report dataset.
@@ -126,8 +138,10 @@ public:
     void SetDataSet(TReportDBDataSet* dataSet);
     const std::string& DataField() const { return dataField_; }
     void SetDataField(const std::string& field) { dataField_ = field; }
-    bool Center() const { return center_; }
-    void SetCenter(bool center) { center_ = center; }
+    const TPictureScaling& Scaling() const { return scaling_; }
+    void SetCenter(bool center) { scaling_.center = center; }
+    void SetStretched(bool stretched) { scaling_.stretched = stretched; }
+    void SetKeepAspectRatio(bool keep) { scaling_.keepAspectRatio = keep; }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -135,7 +149,7 @@ protected:
 private:
     TReportDBDataSet* dataSet_ = nullptr;
     std::string dataField_;
-    bool center_ = false;
+    TPictureScaling scaling_;
 };
 
 // A horizontal line of the object's width.

@@ -2,19 +2,15 @@
 
 #include "platform/report/ReportExportFilter.h"
 
-// The PDF export: one PDF page per prepared page, texts in the standard
-// Helvetica faces (Latin-1; other characters become '?'), frames, lines
-// and, with Background, fills. Pictures are not written.
+// The PDF export: one PDF page per prepared page, drawn by the page
+// painter (ReportPagePainter.h) with the installed faces embedded, so any
+// text and picture of the pages is in the file.
 class TReportPDFExport : public TReportExportFilter {
 public:
     explicit TReportPDFExport(TComponent* owner) : TReportExportFilter(owner) {}
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
-    const std::string& Subject() const { return subject_; }
-    void SetSubject(const std::string& subject) { subject_ = subject; }
-    bool Background() const { return background_; }
-    void SetBackground(bool background) { background_ = background; }
 
 protected:
     std::string DialogFilter() const override { return "PDF (*.pdf)|*.pdf"; }
@@ -22,8 +18,7 @@ protected:
     void Write(const std::filesystem::path& file, const PreparedReport& report) override;
 
 private:
-    std::string title_, subject_;
-    bool background_ = false;
+    std::string title_;
 };
 
 void RegisterPdfExportClasses(class ClassRegistry& registry);

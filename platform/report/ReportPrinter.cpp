@@ -1,41 +1,46 @@
 #include "platform/report/ReportPrinter.h"
 
-#include <cctype>
-#include <fstream>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
 
 #include "platform/report/ReportExpression.h"
-#include "platform/win/Paths.h"
+#include "platform/report/ReportGui.h"
+#include "platform/report/ReportPagePainter.h"
+#include "platform/report/ReportQt.h"
 
 namespace {
 
-// Letters, digits, blanks, '-' and '_' stay; anything else becomes '_'.
-std::string safeFileName(const std::string& name) {
-    std::string safe;
-    for (char c : name)
-        safe += std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_' ? c : '_';
-    return safe.empty() ? "_" : safe;
-}
-
-std::filesystem::path nextSpoolFile(const std::filesystem::path& folder, const std::string& report) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path file = folder / (safeFileName(report) + "-" + std::to_string(n) + ".txt");
-        if (!std::filesystem::exists(file)) return file;
-    }
+std::string& chosenPrinter() {
+    static std::string chosen;
+    return chosen;
 }
 
 }  // namespace
 
-std::filesystem::path SpoolFolder(const std::string& printer) { return VorlixRoot() / "spool" / safeFileName(printer); }
+std::vector<std::string> SystemPrinters() {
+    EnsureReportGui();
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+    return names;
+}
 
-std::filesystem::path PrintToSpool(const PreparedReport& report, const std::string& printer) {
-    const std::filesystem::path folder = SpoolFolder(printer);
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = nextSpoolFile(folder, report.name);
-    std::ofstream out(file, std::ios::binary);
-    for (std::size_t page = 0; page < report.pages.size(); ++page) {
-        if (page > 0) out << '\f';
-        for (const std::string& line : report.pages[page].Lines()) out << line << '\n';
-    }
-    if (!out.flush()) throw EReportError("Cannot write " + file.string());
-    return file;
+std::string ReportPrinterName() {
+    const std::vector<std::string> printers = SystemPrinters();
+    if (std::find(printers.begin(), printers.end(), chosenPrinter()) != printers.end()) return chosenPrinter();
+    const std::string system = QPrinterInfo::defaultPrinterName().toStdString();
+    if (!system.empty()) return system;
+    return printers.empty() ? std::string() : printers.front();
+}
+
+void ChooseReportPrinter(const std::string& printer) { chosenPrinter() = printer; }
+
+void PrintReportPages(const PreparedReport& report, const std::string& printer) {
+    EnsureReportGui();
+    QPrinter device(QPrinter::HighResolution);
+    device.setPrinterName(ToQString(printer));
+    device.setFullPage(true);
+    device.setDocName(ToQString(report.name));
+    if (!device.isValid() || !ReportPagePainter().DrawPages(device, report))
+        throw EReportError("Cannot print on " + printer);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/report/PreparedReport.h"
 
-// The printer stand-in: a printed report becomes a text file in the
-// printer's spool folder under the root folder,
-//   <root>/spool/<printer>/<report>-<n>.txt
-// one page after another, each line a row of the page's texts placed by
-// their left edge, pages separated by a form feed. n counts up from 1.
-// Returns the file written.
-std::filesystem::path PrintToSpool(const PreparedReport& report, const std::string& printer);
+// The system's printers, as CUPS knows them. The printer set-up dialog
+// chooses one for the process; reports print there, or on the system's
+// default printer while none was chosen.
 
-// The spool folder of a printer; a name that could leave the folder
-// (separators, "..") has those characters replaced.
-std::filesystem::path SpoolFolder(const std::string& printer);
+std::vector<std::string> SystemPrinters();
+// The printer a report prints on: the chosen one, else the system's
+// default, else the first; empty when the system has none.
+std::string ReportPrinterName();
+void ChooseReportPrinter(const std::string& printer);
+
+// Sends the drawn pages to the printer. Raises EReportError when it cannot be opened.
+void PrintReportPages(const PreparedReport& report, const std::string& printer);

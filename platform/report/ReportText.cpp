@@ -23,6 +23,16 @@ std::size_t closingBracket(std::string_view text, std::size_t from) {
 
 bool isNumber(const Variant& value) { return value.IsNumeric() || value.Type() == VarType::Boolean; }
 
+// The value of a text that is one expression alone.
+void keepValue(ReportText::Result& result, const Variant& value) {
+    if (value.Type() == VarType::Date) {
+        result.number = value.AsDouble();
+        result.date = true;
+    } else if (isNumber(value)) {
+        result.number = value.AsDouble();
+    }
+}
+
 }  // namespace
 
 std::string ReportValueText(const Variant& value, const std::string& displayFormat) {
@@ -59,15 +69,12 @@ ReportText::Result ReportText::Evaluate(ExpressionContext& context, Formatter& f
         std::string dataSet, field;
         if (displayFormat.empty() && part.expression->IsSingleField(dataSet, field)) {
             result.text += formatter.FieldText(dataSet, field);
-            if (parts_.size() == 1) {
-                const Variant value = context.FieldValue(dataSet, field);
-                if (value.IsNumeric()) result.number = value.AsDouble();
-            }
+            if (parts_.size() == 1) keepValue(result, context.FieldValue(dataSet, field));
             continue;
         }
         const Variant value = part.expression->Evaluate(context);
         result.text += ReportValueText(value, displayFormat);
-        if (parts_.size() == 1 && isNumber(value)) result.number = value.AsDouble();
+        if (parts_.size() == 1) keepValue(result, value);
     }
     return result;
 }

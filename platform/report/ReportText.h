@@ -19,7 +19,8 @@ public:
 
     struct Result {
         std::string text;
-        std::optional<double> number;  // the text is one numeric expression
+        std::optional<double> number;  // the text is one numeric expression (a date: its day number)
+        bool date = false;             // ... and that value is a date
     };
 
     // `displayFormat` (a Format pattern such as "%2.2m") formats numeric

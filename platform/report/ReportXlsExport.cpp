@@ -124,7 +124,7 @@ public:
     lxw_format* For(const PreparedObject& object, bool asNumber) {
         const std::string numbers = asNumber ? numberFormat(object.displayFormat) : std::string();
         const TColor fill = background_ ? object.fill : clNone;
-        auto key = std::make_tuple(object.fontName, object.fontSize, object.bold, object.italic, object.underline,
+        auto key = std::make_tuple(object.font.name, object.font.size, object.font.bold, object.font.italic, object.font.underline,
                                    static_cast<int>(object.align), fill, object.frame, numbers,
                                    object.text.find('\n') != std::string::npos);
         auto found = formats_.find(key);
@@ -135,11 +135,11 @@ public:
 private:
     lxw_format* make(const PreparedObject& object, TColor fill, const std::string& numbers) {
         lxw_format* format = workbook_add_format(workbook_);
-        format_set_font_name(format, object.fontName.c_str());
-        format_set_font_size(format, object.fontSize);
-        if (object.bold) format_set_bold(format);
-        if (object.italic) format_set_italic(format);
-        if (object.underline) format_set_underline(format, LXW_UNDERLINE_SINGLE);
+        format_set_font_name(format, object.font.name.c_str());
+        format_set_font_size(format, object.font.size);
+        if (object.font.bold) format_set_bold(format);
+        if (object.font.italic) format_set_italic(format);
+        if (object.font.underline) format_set_underline(format, LXW_UNDERLINE_SINGLE);
         format_set_align(format, alignment(object.align));
         format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
         if (fill != clNone) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <regex>
+#include <sstream>
 
 #include "DemoServer.h"
 #include "ModuleSession.h"
@@ -12,6 +12,7 @@
 #include "framework/SessionState.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/report/ReportPdfExport.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FormatSettings.h"
@@ -22,6 +23,8 @@
 #include "platform/vcl/HeadlessInteraction.h"
 #include "platform/vcl/Screen.h"
 #include "platform/win/Paths.h"
+#include "tests/support/ProgramOutput.h"
+#include "tests/support/WorkbookPart.h"
 #include "tests/support/ZipArchive.h"
 
 namespace {
@@ -41,7 +44,7 @@ protected:
     void SetUp() override {
         Headless().Reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        server_ = std::make_unique<DemoServer>(std::string("Reportes.") + test->name(), 30);
+        server_ = std::make_unique<DemoServer>(std::string("Reportes.") + test->name(), DistributionRows());
         SetAdminSession(server_->File().string());
         DtmNmZolta = new TDtmNmZolta(Application());
         FrmTipRepo = new TFrmTipRepo(Application());
@@ -49,6 +52,8 @@ protected:
         FrmNmZolta = new TFrmNmZolta(Application());
         Headless().TakeShown();
     }
+
+    virtual int DistributionRows() const { return 30; }
 
     void TearDown() override {
         EXPECT_EQ(FrmTipRepo, loadDialog_) << "the load's dialog is referred to again";
@@ -190,29 +195,34 @@ TEST_F(ReportesTest, AGridFilteredOnlyByTheAuditDatesGivesASpreadsheetOfEveryRow
 }
 
 TEST_F(ReportesTest, ThePrintButtonPrintsTheDetailBeforeTheDialogAndAgainForTheDetailReport) {
+    if (!SystemPrinters().empty()) GTEST_SKIP() << "this system has printers: the test would print";
     struct Caso {
         const char* nombre;
         bool acepta;
         int impresiones;
     } casos[] = {{"Cancel", false, 1}, {"Presentación Preliminar", true, 2}};
     filtrar(kBase);
-    const std::filesystem::path cola = SpoolFolder("Default");
-    int anteriores = 0;
     for (const Caso& caso : casos) {
-        if (caso.acepta) elegir(0);
-        else Headless().AnswerCancel();
+        // Without a printer every print says so.
+        Headless().AnswerButton(mrOk);
+        if (caso.acepta) {
+            elegir(0);
+            Headless().AnswerButton(mrOk);
+        } else {
+            Headless().AnswerCancel();
+        }
         FrmNmZolta->BtnReporteClick(FrmNmZolta->spbReporte);
-        const auto impresas = static_cast<int>(std::distance(std::filesystem::directory_iterator(cola), {}));
-        EXPECT_EQ(impresas - anteriores, caso.impresiones) << caso.nombre;
-        anteriores = impresas;
+        const std::vector<ShownDialog> vistos = Headless().TakeShown();
+        const auto impresiones = std::count_if(vistos.begin(), vistos.end(), [](const ShownDialog& dialogo) {
+            return dialogo.kind == DialogKind::MessageDialog && dialogo.text.find("impresora") != std::string::npos;
+        });
+        EXPECT_EQ(impresiones, caso.impresiones) << caso.nombre;
+        EXPECT_EQ(vistos.front().kind, DialogKind::MessageDialog) << "the detail prints before the dialog";
+        for (const ShownDialog& dialogo : vistos)
+            EXPECT_NE(dialogo.kind, DialogKind::PrinterSetup) << "the print dialog is switched off";
         EXPECT_TRUE(grilla().Active()) << caso.nombre;
     }
-    std::ifstream primera(cola / "frxRptNmZolta-1.txt");
-    const std::string texto{std::istreambuf_iterator<char>(primera), std::istreambuf_iterator<char>()};
-    EXPECT_NE(texto.find("EMPRESA ORIGEN"), std::string::npos);
-    EXPECT_NE(texto.find("TOTAL POR EMPRESA:"), std::string::npos);
-    for (const ShownDialog& dialogo : Headless().TakeShown())
-        EXPECT_NE(dialogo.kind, DialogKind::PrinterSetup) << "the print dialog is switched off";
+    EXPECT_GT(DtmNmZolta->frxRptNmZolta->Prepared().TextsOf("RptNmZoltaEmpresaOrigen").size(), 0u);
 }
 
 TEST_F(ReportesTest, AFailureDuringTheReportStillPutsTheGridBack) {
@@ -248,6 +258,121 @@ TEST_F(ReportesTest, TheDynamicReportsButtonWritesTheAuditDatesIntoTheStatementF
         ASSERT_EQ(vistos.size(), 1u) << caso.sentencia;
         EXPECT_EQ(vistos[0].caption.rfind("Nuevo reporte dinámico", 0), 0u) << "the master form's tool ran";
     }
+}
+
+// The two reports of the whole demo database, written where people look at
+// them (the build folder's screenshots) and read back with the system's
+// PDF and zip tools.
+class ReportesDemoTest : public ReportesTest {
+protected:
+    int DistributionRows() const override { return 3000; }
+
+    static std::filesystem::path output(const std::string& name) {
+        std::filesystem::create_directories(VORLIX_SCREENSHOTS);
+        return std::filesystem::path(VORLIX_SCREENSHOTS) / name;
+    }
+
+    std::filesystem::path exportDetail() {
+        const std::filesystem::path file = output("reporte-detalle.pdf");
+        filtrar(kBase);
+        elegir(0);
+        Headless().AnswerModal([&](TForm& form) {
+            DtmNmZolta->frxPDFExport->SetFileName(file.string());
+            DtmNmZolta->frxPDFExport->SetShowDialog(false);
+            EXPECT_TRUE(dynamic_cast<TReportPreviewForm&>(form).ExportButton(*DtmNmZolta->frxPDFExport));
+            form.Close();
+        });
+        FrmNmZolta->BtnReporteClick(FrmNmZolta->spbPreview);
+        return file;
+    }
+
+    // Words of the PDF's pages with their boxes, as pdftotext -bbox gives them.
+    struct Word {
+        int page;
+        double left, top, right, bottom;
+        std::string text;
+    };
+    static std::vector<Word> wordsOf(const std::filesystem::path& file) {
+        const std::string html = ProgramOutput("pdftotext -bbox '" + file.string() + "' -");
+        static const std::regex word(
+            R"x(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x");
+        std::vector<Word> words;
+        int page = 0;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
+            const std::smatch& m = *it;
+            if (!m[1].matched) {
+                ++page;
+                continue;
+            }
+            words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+        }
+        return words;
+    }
+
+    // Words of one page that cover each other by more than a tenth of a point.
+    static std::vector<std::string> overlaps(const std::vector<Word>& words) {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < words.size(); ++i)
+            for (std::size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
+                const Word &a = words[i], &b = words[j];
+                const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                if (across > 0.1 && down > 0.1) found.push_back(a.text + " / " + b.text);
+            }
+        return found;
+    }
+
+    // Pixels of one colour in a page drawn by pdftoppm as a binary PPM.
+    static int pixelsOf(const std::filesystem::path& file, int page, unsigned char grey) {
+        const std::string image = ProgramOutput("pdftoppm -r 40 -f " + std::to_string(page) + " -l " +
+                                                std::to_string(page) + " '" + file.string() + "'");
+        std::istringstream header(image);
+        std::string magic;
+        int width = 0, height = 0, depth = 0;
+        header >> magic >> width >> height >> depth;
+        const auto start = static_cast<std::size_t>(header.tellg()) + 1;
+        int count = 0;
+        for (std::size_t at = start; at + 2 < image.size(); at += 3)
+            if (image[at] == static_cast<char>(grey) && image[at + 1] == static_cast<char>(grey) &&
+                image[at + 2] == static_cast<char>(grey))
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(ReportesDemoTest, TheDetailReportOfTheDemoDataReadsLikeAPrintedReport) {
+    const std::filesystem::path file = exportDetail();
+    const PreparedReport& reporte = DtmNmZolta->frxRptNmZolta->Prepared();
+    const std::size_t pages = reporte.pages.size();
+    const std::string info = ProgramOutput("pdfinfo '" + file.string() + "'");
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
+
+    const std::vector<Word> words = wordsOf(file);
+    ASSERT_FALSE(words.empty());
+    const std::vector<std::string> covered = overlaps(words);
+    EXPECT_TRUE(covered.empty()) << covered.size() << " words cover others, the first: " << covered.front();
+
+    const std::string text = ProgramOutput("pdftotext -layout '" + file.string() + "' -");
+    struct Check {
+        const char* what;
+        const char* pattern;
+        std::size_t expected;
+    } checks[] = {
+        {"company totals stand apart from their labels", R"(TOTAL POR EMPRESA: +\$[\d,]+\.\d\d)",
+         reporte.TextsOf("RptNmZoltaTotalEmpresa").size()},
+        {"employee totals stand apart from their labels", R"(Total por Empleado: +\$[\d,]+\.\d\d)",
+         reporte.TextsOf("RptNmZoltaTotalEmpleado").size()},
+        {"a page header on every page", R"(Página: \d+)", pages},
+        {"a page footer on every page", R"(Usuario: ADMIN)", pages},
+    };
+    for (const Check& check : checks) EXPECT_EQ(CountMatches(text, check.pattern), check.expected) << check.what;
+
+    // The company logo: a 16 x 16 picture in every page header.
+    const std::string images = ProgramOutput("pdfimages -list '" + file.string() + "'");
+    EXPECT_EQ(CountMatches(images, R"(\n +\d+ +\d+ image +16 +16 )"), pages) << images.substr(0, 400);
+    // The zebra rows' fill ($E9E9E9) and the silver band of the group headers.
+    EXPECT_GT(pixelsOf(file, 1, 0xE9), 500) << "shaded detail rows";
+    EXPECT_GT(pixelsOf(file, 1, 0xC0), 500) << "silver group headers";
 }
 
 }  // namespace

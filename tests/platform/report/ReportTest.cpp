@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportCrossTab.h"
@@ -19,6 +17,7 @@
 #include "platform/vcl/HeadlessInteraction.h"
 #include "platform/win/Paths.h"
 #include "tests/platform/report/ReportFixture.h"
+#include "tests/support/ProgramOutput.h"
 #include "tests/support/ZipArchive.h"
 
 namespace {
@@ -43,11 +42,6 @@ protected:
         for (const PreparedObject& object : report.pages.at(page).objects)
             if (!object.pageBand && !object.text.empty()) return object.text;
         return {};
-    }
-
-    static std::string fileText(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     TReportFixture fixture;
@@ -219,43 +213,38 @@ TEST_F(ReportTest, ACancelledSaveDialogExportsNothing) {
     EXPECT_TRUE(fixture.Xls().FileName().empty());
 }
 
-TEST_F(ReportTest, PrintingWritesThePagesToTheSpoolFolderOneFileEachTime) {
-    fixture.Detalle().PrepareReport();
-    ASSERT_TRUE(fixture.Detalle().Print());
-    ASSERT_TRUE(fixture.Detalle().Print());
-    const std::filesystem::path folder = SpoolFolder("Default");
-    ASSERT_TRUE(std::filesystem::exists(folder / "RptDetalle-2.txt"));
-    const std::string text = fileText(folder / "RptDetalle-1.txt");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << "three pages";
-    EXPECT_EQ(text.substr(0, text.find('\n')), "   Página 1") << "a margin of 5 mm, two millimetres a character";
-    EXPECT_NE(text.find("Empleado Ana"), std::string::npos);
-    EXPECT_NE(text.find("Usuario: ADMIN"), std::string::npos);
-
+TEST_F(ReportTest, WithoutAPrinterPrintingSaysSoAndPrintsNothing) {
+    if (!SystemPrinters().empty()) GTEST_SKIP() << "this system has printers";
     fixture.Detalle().PrintOptions().SetShowDialog(true);
-    Headless().AnswerCancel();
-    EXPECT_FALSE(fixture.Detalle().Print()) << "the print dialog was cancelled";
-    EXPECT_FALSE(std::filesystem::exists(folder / "RptDetalle-3.txt"));
-    EXPECT_EQ(SpoolFolder("../../etc").parent_path(), VorlixRoot() / "spool");
+    fixture.Detalle().PrepareReport();
+    Headless().AnswerButton(mrOk);
+    EXPECT_FALSE(fixture.Detalle().Print());
+    const std::vector<ShownDialog> shown = Headless().TakeShown();
+    ASSERT_EQ(shown.size(), 1u) << "no print dialog without a printer";
+    EXPECT_EQ(shown[0].kind, DialogKind::MessageDialog);
+    EXPECT_EQ(shown[0].text.rfind("No hay ninguna impresora instalada", 0), 0u) << shown[0].text;
 }
 
 TEST_F(ReportTest, ThePreviewShowsThePreparedPagesUntilItIsClosed) {
     int pages = 0;
-    bool printed = false, exported = true;
+    bool printed = true, exported = false;
+    fixture.Pdf().SetFileName((VorlixRoot() / "vista.pdf").string());
+    fixture.Pdf().SetShowDialog(false);
     Headless().AnswerModal([&](TForm& form) {
         auto& preview = dynamic_cast<TReportPreviewForm&>(form);
         pages = preview.PageCount();
         preview.SetPageIndex(7);
         EXPECT_EQ(preview.PageIndex(), 2);
         EXPECT_EQ(Trim(preview.CurrentPage().Lines().front()), "Página 3");
-        printed = preview.PrintButton();
-        fixture.Detalle().PreviewOptions().SetButtons({TPreviewButton::pbPrint});
         exported = preview.ExportButton(fixture.Pdf());
+        fixture.Detalle().PreviewOptions().SetButtons({TPreviewButton::pbExport});
+        printed = preview.PrintButton();
         preview.Close();
     });
     fixture.Detalle().ShowReport();
     EXPECT_EQ(pages, 3);
-    EXPECT_TRUE(printed);
-    EXPECT_FALSE(exported) << "the export button is not offered";
+    EXPECT_TRUE(exported);
+    EXPECT_FALSE(printed) << "the print button is not offered";
     const std::vector<ShownDialog> shown = Headless().TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, DialogKind::Modal);
@@ -263,18 +252,19 @@ TEST_F(ReportTest, ThePreviewShowsThePreparedPagesUntilItIsClosed) {
     EXPECT_EQ(shown[0].answer, mrCancel);
 }
 
-TEST_F(ReportTest, ThePdfExportWritesOnePagePerPreparedPage) {
+TEST_F(ReportTest, ThePdfExportDrawsOnePagePerPreparedPageWithItsTexts) {
     const std::filesystem::path file = VorlixRoot() / "detalle.pdf";
     fixture.Pdf().SetFileName(file.string());
     fixture.Pdf().SetShowDialog(false);
     fixture.Detalle().PrepareReport();
     ASSERT_TRUE(fixture.Detalle().Export(fixture.Pdf()));
-    const std::string pdf = fileText(file);
-    EXPECT_EQ(pdf.rfind("%PDF-1.4", 0), 0u);
-    EXPECT_NE(pdf.find("/Count 3"), std::string::npos);
-    EXPECT_NE(pdf.find("/Title (Distribuci\xF3n)"), std::string::npos) << "Latin-1 text";
-    EXPECT_NE(pdf.find("(Empleado Ana) Tj"), std::string::npos);
-    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    const std::string info = ProgramOutput("pdfinfo '" + file.string() + "'");
+    EXPECT_NE(info.find("Title:           Distribución"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    EXPECT_NE(info.find("283 x 170 pts"), std::string::npos) << "100 x 60 mm, landscape: " << info;
+    const std::string text = ProgramOutput("pdftotext -layout '" + file.string() + "' -");
+    for (const char* shown : {"Página 1", "Empleado Ana", "$175.50", "Usuario: ADMIN", "Página 3"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
 }
 
 }  // namespace
