@@ -1,9 +1,11 @@
 // Query by example from the menu and the saved queries of the form: the
 // tool button lists them, a chosen one rebuilds the grid's statement from
 // the start-up statement and reopens the grid.
+#include <algorithm>
 #include <vector>
 
 #include "framework/MaestroSinEmpresa.h"
+#include "framework/PartesSentencia.h"
 #include "framework/SessionState.h"
 #include "framework/SuiteComponents.h"
 #include "platform/db/DataSource.h"
@@ -94,21 +96,45 @@ std::string NombreConsulta(const std::string& caption) {
     return nombre;
 }
 
-// The kept base text without the connective it ends in, when no condition
-// is to follow it.
+// The text without the connective it ends in.
 std::string SinConectorFinal(const std::string& texto) {
     const std::string recortado = TrimRight(texto);
     for (const std::string conector : {" AND", " OR"}) {
         const std::size_t largo = recortado.size() - conector.size();
         if (recortado.size() >= conector.size() && SameText(recortado.substr(largo), conector))
-            return recortado.substr(0, largo);
+            return TrimRight(recortado.substr(0, largo));
     }
-    return texto;
+    return recortado;
 }
 
-std::string AntesDeOrden(const std::string& sentencia) {
-    const int orden = Pos("ORDER BY", UpperCase(sentencia));
-    return orden > 0 ? Copy(sentencia, 1, orden - 1) : sentencia;
+// A statement cut at its clauses: what comes before its WHERE (or before its
+// GROUP BY or ORDER BY when it has no WHERE), its conditions, its grouping
+// (with HAVING) and its order.
+struct PartesBase {
+    std::string cabeza;
+    std::string condiciones;
+    std::string agrupacion;
+    std::string orden;
+};
+
+PartesBase PartirBase(const std::string& base) {
+    const std::size_t donde = BuscarPalabra(base, "WHERE");
+    const std::size_t desde = donde == std::string::npos ? 0 : donde;
+    const std::size_t grupo = BuscarPalabra(base, "GROUP BY", desde);
+    const std::size_t orden = BuscarPalabra(base, "ORDER BY", desde);
+    const std::size_t cola = std::min(grupo, orden);
+    PartesBase partes;
+    partes.cabeza = base.substr(0, std::min(donde, cola));
+    if (donde != std::string::npos) partes.condiciones = Trim(base.substr(donde + 5, cola - (donde + 5)));
+    if (grupo != std::string::npos) partes.agrupacion = Trim(base.substr(grupo, orden < grupo ? 0 : orden - grupo));
+    if (orden != std::string::npos) partes.orden = Trim(base.substr(orden));
+    return partes;
+}
+
+// The condition text without the WHERE that opens it.
+std::string SinWhereInicial(const std::string& condicion) {
+    const std::string recortada = Trim(condicion);
+    return BuscarPalabra(recortada, "WHERE") == 0 ? Trim(recortada.substr(5)) : recortada;
 }
 
 std::vector<std::string> PartirEnComas(const std::string& texto) {
@@ -173,31 +199,22 @@ std::string TfrmMaestroSinEmpresa::AliasTablaPrincipal() const {
 
 std::string TfrmMaestroSinEmpresa::ArmarConsultaFiltrada(const std::string& condicion,
                                                          const std::string& orden) const {
-    const std::string& base = gStSqlBase;
-    const int donde = Pos("WHERE", UpperCase(base));
-    if (donde == 0) return base + " " + condicion + " " + orden;
-
-    const std::string empresa = IntToStr(Application()->Tag());
+    const PartesBase base = PartirBase(gStSqlBase);
+    // The base's conditions before its company condition are kept; it and
+    // all that follows it give way to the new condition.
     const std::string alias = AliasTablaPrincipal();
-    const std::string condicionEmpresa = (alias.empty() ? "" : alias + ".") + "COD_EMPR = " + empresa;
-    // The base's conditions, with the company's "=" followed by a blank as the condition above has it.
-    const std::string resto = StringReplace(Copy(base, donde + 5, static_cast<int>(base.size())), "=" + empresa,
-                                            "= " + empresa, ReplaceFlags::All);
-    const std::string baseSinWhere = Copy(base, 1, donde - 1);
-    if (UpperCase(Trim(resto)).starts_with(condicionEmpresa)) return baseSinWhere + " " + condicion + " " + orden;
+    std::string conservadas = base.condiciones;
+    const std::size_t empresa = BuscarIgualdad(conservadas, (alias.empty() ? "" : alias + ".") + "COD_EMPR",
+                                               IntToStr(Application()->Tag()));
+    if (empresa != std::string::npos) conservadas = SinConectorFinal(conservadas.substr(0, empresa));
 
-    const std::string condicionSinWhere = StringReplace(condicion, "WHERE", "", ReplaceFlags::AllIgnoreCase);
-    const bool sinCondicion = Trim(condicionSinWhere).empty();
-    const int enResto = Pos(condicionEmpresa, UpperCase(resto));
-    if (enResto == 0) {
-        // No company condition to cut at: the base keeps all its conditions and the saved ones follow them.
-        if (sinCondicion) return AntesDeOrden(base) + "  " + orden;
-        return baseSinWhere + "WHERE (" + Trim(AntesDeOrden(resto)) + ") AND " + Trim(condicionSinWhere) + " " + orden;
-    }
-    // The base's conditions before the company condition are kept; it and all that follows it go.
-    std::string seleccion = Copy(base, 1, donde + 4) + Copy(resto, 1, enResto - 1);
-    if (sinCondicion) seleccion = SinConectorFinal(seleccion);
-    return seleccion + " " + condicionSinWhere + " " + orden;
+    const std::string nueva = SinWhereInicial(condicion);
+    std::string seleccion;
+    if (conservadas.empty()) seleccion = base.cabeza + " " + condicion;
+    else if (nueva.empty()) seleccion = base.cabeza + "WHERE " + conservadas;
+    else seleccion = base.cabeza + "WHERE (" + conservadas + ") AND " + nueva;
+    if (!base.agrupacion.empty()) seleccion += " " + base.agrupacion;
+    return seleccion + " " + (Trim(orden).empty() ? base.orden : orden);
 }
 
 void TfrmMaestroSinEmpresa::AsignarSentenciaGrilla(SClientDataSet& grilla, const std::string& sentencia) {

@@ -243,17 +243,34 @@ TEST_F(MaestroTest, TheFilteredStatementReplacesTheCompanyConditionOfTheBase) {
         {"SELECT * FROM NM_ZOLTA", "", "", "SELECT * FROM NM_ZOLTA  "},
         {"SELECT * FROM NM_ZOLTA WHERE COD_EMPR = 3", "Where A=1", "", "SELECT * FROM NM_ZOLTA  Where A=1 "},
         {"SELECT * FROM NM_ZOLTA where cod_empr =3", "Where A=1", "", "SELECT * FROM NM_ZOLTA  Where A=1 "},
-        {"SELECT * FROM NM_ZOLTA where cod_empr=3", "Where A=1", "",
-         "SELECT * FROM NM_ZOLTA WHERE (cod_empr= 3) AND A=1 "},
+        {"SELECT * FROM NM_ZOLTA where cod_empr=3", "Where A=1", "", "SELECT * FROM NM_ZOLTA  Where A=1 "},
         {"SELECT H.* FROM NM_ZOLTA H WHERE H.COD_EMPR = 3", "WHERE A=1", "ORDER BY B",
          "SELECT H.* FROM NM_ZOLTA H  WHERE A=1 ORDER BY B"},
         {"SELECT * FROM NM_ZOLTA WHERE X = 1 AND COD_EMPR = 3 ORDER BY Y", "Where A=1", "ORDER BY B",
-         "SELECT * FROM NM_ZOLTA WHERE X = 1 AND   A=1 ORDER BY B"},
+         "SELECT * FROM NM_ZOLTA WHERE (X = 1) AND A=1 ORDER BY B"},
         {"SELECT * FROM NM_ZOLTA WHERE X = 1 AND COD_EMPR = 3 ORDER BY Y", "", "ORDER BY B",
-         "SELECT * FROM NM_ZOLTA WHERE X = 1  ORDER BY B"},
+         "SELECT * FROM NM_ZOLTA WHERE X = 1 ORDER BY B"},
+        // Without an order of its own the base's order stays.
+        {"SELECT * FROM NM_ZOLTA WHERE X = 1 AND COD_EMPR = 3 ORDER BY Y", "", "",
+         "SELECT * FROM NM_ZOLTA WHERE X = 1 ORDER BY Y"},
         {"SELECT * FROM NM_ZOLTA WHERE X = 1 OR COD_EMPR = 4 ORDER BY Y", "Where A=1 and C=2", "ORDER BY B",
          "SELECT * FROM NM_ZOLTA WHERE (X = 1 OR COD_EMPR = 4) AND A=1 and C=2 ORDER BY B"},
-        {"SELECT * FROM NM_ZOLTA WHERE X = 1 ORDER BY Y", "", "ORDER BY B", "SELECT * FROM NM_ZOLTA WHERE X = 1   ORDER BY B"},
+        {"SELECT * FROM NM_ZOLTA WHERE X = 1 OR COD_EMPR = 3", "WHERE ACT_HORA >= :P_FEC_INIC", "ORDER BY ACT_HORA",
+         "SELECT * FROM NM_ZOLTA WHERE (X = 1) AND ACT_HORA >= :P_FEC_INIC ORDER BY ACT_HORA"},
+        {"SELECT * FROM NM_ZOLTA WHERE X = 1 ORDER BY Y", "", "ORDER BY B", "SELECT * FROM NM_ZOLTA WHERE X = 1 ORDER BY B"},
+        // Company 30 and another table's company are no condition of company 3.
+        {"SELECT * FROM NM_ZOLTA WHERE COD_EMPR = 30", "Where A=1", "",
+         "SELECT * FROM NM_ZOLTA WHERE (COD_EMPR = 30) AND A=1 "},
+        {"SELECT * FROM NM_ZOLTA, GN_EMPRE E WHERE E.COD_EMPR = 3", "Where A=1", "",
+         "SELECT * FROM NM_ZOLTA, GN_EMPRE E WHERE (E.COD_EMPR = 3) AND A=1 "},
+        // The condition goes before the grouping and the order, never after them.
+        {"SELECT COD_EMPO, SUM(VAL_TRAN) FROM NM_ZOLTA GROUP BY COD_EMPO ORDER BY COD_EMPO", "Where A=1", "",
+         "SELECT COD_EMPO, SUM(VAL_TRAN) FROM NM_ZOLTA  Where A=1 GROUP BY COD_EMPO ORDER BY COD_EMPO"},
+        {"SELECT * FROM NM_ZOLTA order by Y", "Where A=1", "ORDER BY B", "SELECT * FROM NM_ZOLTA  Where A=1 ORDER BY B"},
+        {"SELECT X FROM NM_ZOLTA WHERE X IN (SELECT X FROM T WHERE COD_EMPR = 3 ORDER BY X) GROUP BY X HAVING COUNT(*) > 1",
+         "Where A=1", "",
+         "SELECT X FROM NM_ZOLTA WHERE (X IN (SELECT X FROM T WHERE COD_EMPR = 3 ORDER BY X)) AND A=1 "
+         "GROUP BY X HAVING COUNT(*) > 1 "},
     };
     TFrmPrueba& forma = Arrancar();
     const std::string baseArranque = gStSqlBase;
