@@ -21,6 +21,7 @@ namespace {
 struct BandInstance {
     double height = 0;
     std::vector<PreparedObject> objects;
+    bool groupHeader = false;  // never left alone at a page's foot
 };
 
 struct Aggregate {
@@ -241,7 +242,7 @@ private:
     // ---- bands as printed ----
 
     BandInstance render(TReportBand& band) {
-        BandInstance instance{band.Height(), {}};
+        BandInstance instance{band.Height(), {}, band.Kind() == TBandKind::GroupHeader};
         std::vector<std::pair<TReportMemo*, std::size_t>> stretching;
         for (TReportView* view : band.Objects()) {
             if (auto* memo = dynamic_cast<TReportMemo*>(view)) {
@@ -389,9 +390,27 @@ private:
         placeNow(band);
     }
 
+    // Group headers wait for the band that follows them (an inner header or
+    // the first row), and go to a new page with it when they do not fit together.
     void placeNow(const BandInstance& band) {
-        if (y_ + band.height > contentBottom() + 1e-9 && y_ > pageStart_) newPage();
+        if (band.groupHeader) {
+            heldHeaders_.push_back(band);
+            return;
+        }
+        if (y_ + heldHeight() + band.height > contentBottom() + 1e-9 && y_ > pageStart_) newPage();
+        putHeldHeaders();
         put(band);
+    }
+
+    double heldHeight() const {
+        double height = 0;
+        for (const BandInstance& header : heldHeaders_) height += header.height;
+        return height;
+    }
+
+    void putHeldHeaders() {
+        for (const BandInstance& header : heldHeaders_) put(header);
+        heldHeaders_.clear();
     }
 
     void endKeptGroup() {
@@ -406,13 +425,14 @@ private:
     // Begin and ends with End: on this page when it fits, else on a new page
     // when it fits there, else its parts one by one.
     void flush(const std::vector<Pending>& items, std::size_t begin, std::size_t end) {
-        double height = 0;
+        double height = heldHeight();
         for (std::size_t i = begin; i < end; ++i)
             if (items[i].kind == Pending::Kind::Band) height += items[i].band.height;
         const bool fitsHere = y_ + height <= contentBottom() + 1e-9;
         const bool fitsOnNewPage = pageStart_ + height <= contentBottom() + 1e-9;
         if (!fitsHere && fitsOnNewPage && y_ > pageStart_) newPage();
         if (fitsHere || fitsOnNewPage) {
+            putHeldHeaders();
             for (std::size_t i = begin; i < end; ++i)
                 if (items[i].kind == Pending::Kind::Band) put(items[i].band);
             return;
@@ -445,6 +465,7 @@ private:
     TReportBand* pageFooter_ = nullptr;
     std::vector<Group> groups_;
     std::vector<Pending> pending_;
+    std::vector<BandInstance> heldHeaders_;
     std::map<const TReportMemo*, ReportText> texts_;
     std::map<const TReportMemo*, ReportExpression> highlights_;
     std::map<const ReportExpressionNode*, Aggregate> aggregates_;

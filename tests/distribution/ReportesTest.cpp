@@ -347,6 +347,14 @@ TEST_F(ReportesDemoTest, TheDetailReportOfTheDemoDataReadsLikeAPrintedReport) {
     const std::string info = ProgramOutput("pdfinfo '" + file.string() + "'");
     EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
 
+    for (std::size_t page = 0; page < pages; ++page) {
+        std::string last;
+        for (const PreparedObject& object : reporte.pages[page].objects)
+            if (!object.pageBand) last = object.source;
+        EXPECT_NE(last, "RptNmZoltaCodEmpo") << "a company header alone at the foot of page " << page + 1;
+        EXPECT_NE(last, "RptNmZoltaTitValor") << "an employee header alone at the foot of page " << page + 1;
+    }
+
     const std::vector<Word> words = wordsOf(file);
     ASSERT_FALSE(words.empty());
     const std::vector<std::string> covered = overlaps(words);

@@ -81,6 +81,16 @@ TEST_F(ReportTest, AGroupKeptTogetherStartsANewPageWhenItFitsAnEmptyOne) {
     EXPECT_EQ(bandTexts(kept).size(), 17u) << "the first company, nine bands, cannot fit any page and is split";
 }
 
+TEST_F(ReportTest, AGroupHeaderNeverStandsAloneAtThePageFoot) {
+    FindComponentAs<TReportPage>(fixture, "PagDetalle")->SetPaperHeight(55);
+    fixture.Detalle().PrepareReport();
+    const PreparedReport& report = fixture.Detalle().Prepared();
+    // Seven bands fit a page: the second page would end with Pedro's header, his row on the third.
+    ASSERT_EQ(report.pages.size(), 3u);
+    EXPECT_EQ(firstBandTextOfPage(report, 2), "Empleado Pedro");
+    EXPECT_EQ(bandTexts(report).size(), 17u);
+}
+
 TEST_F(ReportTest, TheHighlightConditionShadesTheOddLines) {
     fixture.Detalle().PrepareReport();
     std::vector<TColor> fills;
