@@ -5,6 +5,9 @@
 #include "distribution/DtmNmZolta.h"
 #include "distribution/FrmNmZolta.h"
 #include "distribution/FrmTipRepo.h"
+#include "framework/PartesSentencia.h"
+#include "platform/db/Field.h"
+#include "platform/db/Param.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportXlsExport.h"
 #include "platform/rtl/DateUtils.h"
@@ -19,6 +22,8 @@ const char* const kOrdenDetalle =
     "ORDER BY H.COD_EMPO, H.COD_EMPL, H.NRO_CONT, H.FEC_PROC, H.COD_EMPD, H.COD_CCOS, H.COD_CUEN, H.COD_CONC ";
 // The audit-date filter's condition as the grid's upper-case statement has it.
 const char* const kCondicionFechas = "ACT_HORA >= :P_FEC_INIC AND ACT_HORA < :P_FEC_FINA AND";
+// The distribution table's alias in the aggregate statement.
+const char* const kAliasAgregada = "H";
 const char* const kMarcaInicio = ":P_FEC_INIC";
 const char* const kMarcaFin = ":P_FEC_FINA";
 
@@ -45,9 +50,20 @@ PartesConsulta PartirConsulta(SClientDataSet& grilla) {
     return partes;
 }
 
+// The grid's conditions as the aggregate statement reads them: the grid's
+// bare column names would be ambiguous among its joined tables, so they are
+// written as columns of its distribution table.
+std::string Calificadas(const std::string& condiciones) {
+    const TDataSet& grilla = *DtmNmZolta->QryNmZolta;
+    return CalificarColumnas(condiciones, kAliasAgregada, [&](std::string_view nombre) {
+        const TField* campo = grilla.FindField(std::string(nombre));
+        return campo && campo->FieldKind() == TFieldKind::fkData;
+    });
+}
+
 // What joins the grid's conditions to the aggregate's own.
 std::string Union(const std::string& donde) {
-    const std::string condiciones = Trim(donde);
+    const std::string condiciones = Trim(Calificadas(donde));
     return condiciones.empty() ? "WHERE" : condiciones + " AND";
 }
 
@@ -75,8 +91,9 @@ void ExportarHoja(TDtmNmZolta& datos, const TFrmTipRepo& tipo, const std::string
     datos.SetFecInic(tipo.FecInic());
     datos.SetFecFina(tipo.FecFina());
     SClientDataSet& agregada = *datos.QryNmZoltaAgr;
-    if (union_ == std::string("WHERE ") + kCondicionFechas)
-        agregada.SetCommandText(StringReplace(Trim(agregada.CommandText()), kCondicionFechas, "", ReplaceFlags::All));
+    const std::string fechas = Calificadas(kCondicionFechas);
+    if (union_ == "WHERE " + fechas)
+        agregada.SetCommandText(StringReplace(Trim(agregada.CommandText()), fechas, "", ReplaceFlags::All));
     agregada.Open();
     datos.frxRptExcel->PrepareReport();
     datos.frxRptExcel->Export(*datos.frxXLSExport);
@@ -127,6 +144,12 @@ void TerminarReporte(const std::string& guardada, TFrmTipRepo* anterior) {
     FrmTipRepo = anterior;
 }
 
+// A period parameter written into the statement: a quoted date, with its
+// time when it has one.
+std::string FechaEscrita(const TParam& parametro) {
+    return QuotedStr(DateTimeToStr(parametro.AsDateTime()));
+}
+
 }  // namespace
 
 void TFrmNmZolta::BtnReporteClick(TObject* Sender) {
@@ -149,11 +172,12 @@ void TFrmNmZolta::SpdBttnReportesClick(TObject* Sender) {
     SClientDataSet& grilla = *DtmNmZolta->QryNmZolta;
     if (Pos(kMarcaInicio, UpperCase(grilla.CommandText())) > 0) {
         grilla.Close();
-        // The filter's end parameter is the day after its end date.
-        const double fin = IncDay(grilla.Params().ParamByName("P_FEC_FINA").AsDateTime(), -1);
-        const std::string inicio = grilla.Params().ParamByName("P_FEC_INIC").AsString();
+        // Quoted, the dates compare as dates on the server; the end is the
+        // filter's own, the day after its end date, so the whole end date counts.
+        const std::string inicio = FechaEscrita(grilla.Params().ParamByName("P_FEC_INIC"));
+        const std::string fin = FechaEscrita(grilla.Params().ParamByName("P_FEC_FINA"));
         grilla.SetCommandText(StringReplace(Trim(grilla.CommandText()), kMarcaInicio, inicio, ReplaceFlags::All));
-        grilla.SetCommandText(StringReplace(Trim(grilla.CommandText()), kMarcaFin, DateToStr(fin), ReplaceFlags::All));
+        grilla.SetCommandText(StringReplace(Trim(grilla.CommandText()), kMarcaFin, fin, ReplaceFlags::All));
         grilla.Open();
     }
     TfrmMaestroSinEmpresa::SpdBttnReportesClick(Sender);

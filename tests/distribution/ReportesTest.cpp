@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "DemoServer.h"
 #include "ModuleSession.h"
@@ -174,6 +175,28 @@ TEST_F(ReportesTest, TheSpreadsheetSumsTheGridRowsAndNamesThePeriodInItsTitle) {
     EXPECT_TRUE(grilla().Active());
 }
 
+// A query by example writes bare column names, which the aggregate's joined
+// tables would make ambiguous.
+TEST_F(ReportesTest, TheGridsBareColumnNamesAreTheDistributionTablesInTheSpreadsheet) {
+    const std::string empleado = FloatToStr(scalar("SELECT MIN(COD_EMPL) FROM NM_ZOLTA"));
+    const std::string condicion = " WHERE COD_EMPL = " + empleado + " AND COD_CUEN <> 'COD_EMPL' AND H.COD_EMPO > 0";
+    filtrar(std::string(kBase) + condicion);
+    ASSERT_GT(grilla().RecordCount(), 0);
+    const std::filesystem::path archivo = VorlixRoot() / "calificada.xlsx";
+    elegir(1, EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 31));
+    Headless().AnswerFile(archivo.string());
+    FrmNmZolta->BtnReporteClick(FrmNmZolta->spbPreview);
+
+    const std::string calificada = " WHERE H.COD_EMPL = " + empleado + " AND H.COD_CUEN <> 'COD_EMPL' AND H.COD_EMPO > 0";
+    EXPECT_NE(DtmNmZolta->QryNmZoltaAgr->CommandText().find(calificada + " AND (H.COD_EMPO = E.COD_EMPR)"),
+              std::string::npos)
+        << DtmNmZolta->QryNmZoltaAgr->CommandText();
+    const double total = scalar(std::string("SELECT SUM(H.VAL_TRAN)") + kJoin + " AND" + calificada.substr(6));
+    EXPECT_NE(ReadZipEntries(archivo).at("xl/worksheets/sheet1.xml").find("<v>" + FloatToStr(total) + "</v>"),
+              std::string::npos)
+        << "the grand total " << total;
+}
+
 TEST_F(ReportesTest, AGridFilteredOnlyByTheAuditDatesGivesASpreadsheetOfEveryRow) {
     const double primera = scalar("SELECT MIN(ACT_HORA) FROM NM_ZOLTA");
     filtrar(std::string(kBase) + kFiltroFechas, primera, primera + 1e-6);
@@ -242,18 +265,24 @@ TEST_F(ReportesTest, TheDynamicReportsButtonWritesTheAuditDatesIntoTheStatementF
         std::string escrita;
     } casos[] = {
         {std::string(kBase) + kFiltroFechas,
-         std::string(kBase) + " WHERE ACT_HORA >= " + DateToStr(EncodeDate(2024, 3, 5)) + " and ACT_HORA < " +
-             DateToStr(EncodeDate(2024, 3, 20)) + " ORDER BY ACT_HORA"},
+         std::string(kBase) + " WHERE ACT_HORA >= " + QuotedStr(DateToStr(EncodeDate(2024, 3, 5))) + " and ACT_HORA < " +
+             QuotedStr(DateToStr(EncodeDate(2024, 3, 21))) + " ORDER BY ACT_HORA"},
         {std::string(kBase) + " WHERE ACT_HORA >= :p_fec_inic and ACT_HORA < :p_fec_fina",
          std::string(kBase) + " WHERE ACT_HORA >= :p_fec_inic and ACT_HORA < :p_fec_fina"},
         {std::string(kBase) + " WHERE H.COD_EMPO = 1", std::string(kBase) + " WHERE H.COD_EMPO = 1"},
     };
+    // Rows on the first day, during the last day and on the day after the period.
+    for (const auto& [dia, hora, resto] : {std::tuple{5, 9, 0}, std::tuple{20, 15, 1}, std::tuple{21, 0, 2}})
+        server_->Execute("UPDATE NM_ZOLTA SET ACT_HORA = " + FloatToStr(EncodeDate(2024, 3, dia) + EncodeTime(hora, 30, 0, 0)) +
+                         " WHERE rowid % 3 = " + std::to_string(resto));
     for (const Caso& caso : casos) {
         filtrar(caso.sentencia, EncodeDate(2024, 3, 5), EncodeDate(2024, 3, 21));
+        const int filas = grilla().RecordCount();
         Headless().AnswerCancel();
         FrmNmZolta->SpdBttnReportesClick(FindComponentAs<TSpeedButton>(*FrmNmZolta, "SpdBttnReportes"));
         EXPECT_EQ(grilla().CommandText(), caso.escrita);
         EXPECT_TRUE(grilla().Active()) << caso.sentencia;
+        EXPECT_EQ(grilla().RecordCount(), filas) << "the same rows, the whole last day included: " << caso.sentencia;
         const std::vector<ShownDialog> vistos = Headless().TakeShown();
         ASSERT_EQ(vistos.size(), 1u) << caso.sentencia;
         EXPECT_EQ(vistos[0].caption.rfind("Nuevo reporte dinámico", 0), 0u) << "the master form's tool ran";
