@@ -4,8 +4,7 @@
 #include "platform/db/DataSetRows.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/server/ClientSqlPolicy.h"
-#include "platform/server/SqliteDatabase.h"
+#include "platform/sqlite/SqliteDatabase.h"
 
 namespace {
 
@@ -56,13 +55,10 @@ void BindValue(SqliteStatement& insert, int index, const TField& field) {
 
 void WriteDesktopDatabase(const std::filesystem::path& file, const std::string& table, TDataSet& dataSet,
                           const std::vector<TField*>& fields) {
-    const ClientSqlPolicy unrestricted({});
-    SqliteDatabase database(file.string(), OpenMode::CreateIfMissing, unrestricted);
-    // A single file, readable without the journal files of the server's mode.
-    database.ExecuteScript("PRAGMA journal_mode = DELETE");
+    SqliteDatabase database(file.string(), SqliteDatabase::Mode::CreateIfMissing);
     database.ExecuteScript(CreateStatement(table, fields));
     SqliteTransaction transaction(database);
-    auto insert = database.Prepare(InsertStatement(table, fields), SqlTrust::Server);
+    auto insert = database.Prepare(InsertStatement(table, fields));
     ForEachRow(dataSet, [&] {
         insert->Reset();
         for (std::size_t i = 0; i < fields.size(); ++i) BindValue(*insert, static_cast<int>(i) + 1, *fields[i]);

@@ -108,8 +108,7 @@ std::optional<DateFields> dateFields(std::string_view text, std::string_view sep
 // The date of day, month and year numbers in the order of the short date
 // format; two numbers are day and month of the current year. A year of one
 // or two digits falls in the century window, one of four is taken as it is.
-bool tryEncodeFields(const std::vector<NumberField>& numbers, double& value) {
-    const TFormatSettings& settings = FormatSettings();
+bool tryEncodeFields(const std::vector<NumberField>& numbers, double& value, const TFormatSettings& settings) {
     std::string order = dateOrder(settings.ShortDateFormat);
     if (numbers.size() == 2) order.erase(order.find('y'), 1);
     int day = 0;
@@ -130,16 +129,15 @@ bool tryEncodeFields(const std::vector<NumberField>& numbers, double& value) {
 }
 
 // Reads the date at the start of `text`; `end` is where it stops.
-bool tryParseDatePrefix(std::string_view text, double& value, std::size_t& end) {
-    const auto fields = dateFields(text, dateSeparators(FormatSettings()));
-    if (!fields || !tryEncodeFields(fields->numbers, value)) return false;
+bool tryParseDatePrefix(std::string_view text, double& value, std::size_t& end, const TFormatSettings& settings) {
+    const auto fields = dateFields(text, dateSeparators(settings));
+    if (!fields || !tryEncodeFields(fields->numbers, value, settings)) return false;
     end = fields->end;
     return true;
 }
 
 // Takes a trailing AM or PM (or A / P) off `text`; 0 when there is none.
-char takeMeridiem(std::string& text) {
-    const TFormatSettings& settings = FormatSettings();
+char takeMeridiem(std::string& text, const TFormatSettings& settings) {
     for (const auto& [marker, kind] : {std::pair{settings.TimeAMString, 'a'}, std::pair{settings.TimePMString, 'p'},
                                        std::pair{std::string("A"), 'a'}, std::pair{std::string("P"), 'p'}}) {
         if (!marker.empty() && text.size() > marker.size() &&
@@ -151,10 +149,10 @@ char takeMeridiem(std::string& text) {
     return 0;
 }
 
-bool tryParseTime(std::string_view text, double& value) {
+bool tryParseTime(std::string_view text, double& value, const TFormatSettings& settings) {
     std::string clock = Trim(text);
-    const char meridiem = takeMeridiem(clock);
-    const char separator = FormatSettings().TimeSeparator;
+    const char meridiem = takeMeridiem(clock, settings);
+    const char separator = settings.TimeSeparator;
     // Milliseconds follow a '.', unless the '.' separates the clock's parts.
     const std::size_t secondsEnd = separator == '.' ? std::string::npos : clock.find('.');
     const auto fields = numberFields(clock.substr(0, secondsEnd), std::string(1, separator));
@@ -193,7 +191,7 @@ bool TryStrToDate(std::string_view text, double& value) {
     const std::string trimmed = Trim(text);
     double date;
     std::size_t end;
-    if (!tryParseDatePrefix(trimmed, date, end) || end != trimmed.size()) return false;
+    if (!tryParseDatePrefix(trimmed, date, end, FormatSettings()) || end != trimmed.size()) return false;
     value = date;
     return true;
 }
@@ -203,7 +201,7 @@ double StrToDate(std::string_view text) {
 }
 
 bool TryStrToTime(std::string_view text, double& value) {
-    return tryParseTime(text, value);
+    return tryParseTime(text, value, FormatSettings());
 }
 
 double StrToTime(std::string_view text) {
@@ -211,20 +209,25 @@ double StrToTime(std::string_view text) {
 }
 
 bool TryStrToDateTime(std::string_view text, double& value) {
+    return TryStrToDateTime(text, value, FormatSettings());
+}
+
+bool TryStrToDateTime(std::string_view text, double& value, const TFormatSettings& settings) {
     const std::string trimmed = Trim(text);
     double date;
     std::size_t end;
-    if (!tryParseDatePrefix(trimmed, date, end)) return false;
+    if (!tryParseDatePrefix(trimmed, date, end, settings)) return false;
     const std::string_view rest = std::string_view(trimmed).substr(end);
     double time = 0;
-    if (!rest.empty() && (rest.front() != ' ' || !tryParseTime(rest, time))) return false;
+    if (!rest.empty() && (rest.front() != ' ' || !tryParseTime(rest, time, settings))) return false;
     // Before the epoch the time counts forward from midnight, so it moves the value towards zero.
     value = date < 0 ? date - time : date + time;
     return true;
 }
 
 double StrToDateTime(std::string_view text) {
-    return parseOrRaise(text, TryStrToDateTime, "date and time");
+    return parseOrRaise(text, [](std::string_view given, double& value) { return TryStrToDateTime(given, value); },
+                        "date and time");
 }
 
 std::string DateToStr(double value) {

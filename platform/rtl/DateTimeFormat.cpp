@@ -23,8 +23,8 @@ bool hasMeridiem(std::string_view pattern) {
 
 class DateTimeWriter {
 public:
-    explicit DateTimeWriter(double value, int depth = 0)
-        : value_(value), depth_(depth), settings_(FormatSettings()) {
+    DateTimeWriter(double value, const TFormatSettings& settings, int depth = 0)
+        : value_(value), depth_(depth), settings_(settings) {
         DecodeDate(value, year_, month_, day_);
         DecodeTime(value, hour_, minute_, second_, millisecond_);
     }
@@ -139,7 +139,7 @@ private:
     // settings pattern that names itself ("ddddd" as the short date format)
     // from recursing without end.
     void nested(std::string_view pattern) {
-        if (depth_ < kMaxDepth) out_ += DateTimeWriter(value_, depth_ + 1).write(pattern);
+        if (depth_ < kMaxDepth) out_ += DateTimeWriter(value_, settings_, depth_ + 1).write(pattern);
     }
 
     int displayHour() const {
@@ -161,5 +161,9 @@ private:
 }  // namespace
 
 std::string FormatDateTime(std::string_view pattern, double value) {
-    return DateTimeWriter(value).write(pattern);
+    return FormatDateTime(pattern, value, FormatSettings());
+}
+
+std::string FormatDateTime(std::string_view pattern, double value, const TFormatSettings& settings) {
+    return DateTimeWriter(value, settings).write(pattern);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+struct TFormatSettings;
+
 // Date-times are doubles: days since 1899-12-30, the fraction is the time of day.
 
 double EncodeDate(int year, int month, int day);  // raises EConvertError on an impossible date
@@ -26,8 +28,11 @@ bool TryStrToTime(std::string_view text, double& value);
 // A date, optionally followed by blanks and a time.
 double StrToDateTime(std::string_view text);  // raises EConvertError
 bool TryStrToDateTime(std::string_view text, double& value);
+// The same with a set of settings other than the process's (a server session's own).
+bool TryStrToDateTime(std::string_view text, double& value, const TFormatSettings& settings);
 std::string DateToStr(double value);
 std::string TimeToStr(double value);
 std::string DateTimeToStr(double value);  // the date, and the time when it is not midnight
 // d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz am/pm "quoted" 'quoted' / :
 std::string FormatDateTime(std::string_view pattern, double value);
+std::string FormatDateTime(std::string_view pattern, double value, const TFormatSettings& settings);

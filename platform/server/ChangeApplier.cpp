@@ -2,7 +2,9 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/server/AppServer.h"
 #include "platform/server/ColumnTypes.h"
+#include "platform/server/ServerMessages.h"
 #include "platform/server/ServerDatabase.h"
 
 namespace {
@@ -16,19 +18,17 @@ std::string quoted(const std::string& identifier) {
 const std::vector<ChangeApplier::Column>& ChangeApplier::columnsOf(const std::string& table) {
     const std::string key = UpperCase(table);
     if (auto found = tables_.find(key); found != tables_.end()) return found->second;
-    auto info = db_.Server("SELECT name, type, pk FROM pragma_table_info(?)");
-    info->Bind(1, table);
     std::vector<Column> columns;
-    while (info->Step()) {
-        const FieldDescription field = FieldOfDeclaration(info->ColumnText(0), info->ColumnText(1));
-        columns.push_back({field.name, field.type, info->ColumnInt64(2) > 0, field.type == TFieldType::ftBlob});
+    for (const TableColumn& declared : db_.Engine().TableColumns(table)) {
+        const FieldDescription field = FieldOfDeclaration(declared.name, declared.declaredType);
+        columns.push_back({field.name, field.type, declared.key, field.type == TFieldType::ftBlob});
     }
-    if (columns.empty()) throw EDatabaseError("There is no table " + table);
+    if (columns.empty()) throw EAppServerError(ServerErrorKind::NotFound, ServerMessages::NoTable(table));
     return tables_.emplace(key, std::move(columns)).first->second;
 }
 
 std::vector<ChangeApplier::Target> ChangeApplier::targets(const std::string& table,
-                                                          const SqliteStatement& readStatement,
+                                                          const EngineStatement& readStatement,
                                                           const RowChange& change) {
     const std::vector<Column>& columns = columnsOf(table);
     std::vector<Target> found;
@@ -41,13 +41,13 @@ std::vector<ChangeApplier::Target> ChangeApplier::targets(const std::string& tab
             break;
         }
     }
-    if (found.empty()) throw EDatabaseError("The rows of this statement cannot be written to " + table);
+    if (found.empty()) throw EAppServerError(ServerErrorKind::Refused, ServerMessages::NotWritable(table));
     return found;
 }
 
-void ChangeApplier::Apply(const std::string& table, const SqliteStatement& readStatement, const RowChange& change) {
+void ChangeApplier::Apply(const std::string& table, const EngineStatement& readStatement, const RowChange& change) {
     const std::vector<Target> written = targets(table, readStatement, change);
-    SqliteTransaction transaction(db_.Sqlite());
+    EngineTransaction transaction(db_.Engine());
     switch (change.kind) {
         case UpdateKind::Insert: insert(table, written, change); break;
         case UpdateKind::Modify: modify(table, written, change); break;
@@ -100,7 +100,8 @@ std::string ChangeApplier::keyCondition(const std::string& table, const std::vec
         tableHasKey = true;
         bool read = false;
         for (const Target& target : targets) read |= target.column == &column;
-        if (!read) throw EDatabaseError("The statement does not read the key column " + column.name + " of " + table);
+        if (!read)
+            throw EAppServerError(ServerErrorKind::Refused, ServerMessages::KeyNotRead(column.name, table));
     }
     std::string condition;
     for (const Target& target : targets) {
@@ -117,7 +118,7 @@ void ChangeApplier::run(const std::string& sql, const std::vector<const Column*>
     auto statement = db_.Server(sql);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
-        const Variant value = CoerceToFieldType(values[i], columns[i]->type, columns[i]->name);
+        const Variant value = CoerceToFieldType(values[i], columns[i]->type, columns[i]->name, db_.Dates());
         if (columns[i]->blob && value.IsText())
             statement->BindBlob(index, value.AsString());
         else
@@ -129,6 +130,5 @@ void ChangeApplier::run(const std::string& sql, const std::vector<const Column*>
 void ChangeApplier::runLocated(const std::string& sql, const std::vector<const Column*>& columns,
                                const std::vector<Variant>& values) {
     run(sql, columns, values);
-    if (db_.Sqlite().Changes() != 1)
-        throw EDatabaseError("The row was not found: another user changed or deleted it");
+    if (db_.Engine().Changes() != 1) throw EAppServerError(ServerErrorKind::NotFound, ServerMessages::RowNotFound);
 }

@@ -7,12 +7,12 @@
 #include "platform/db/RowSet.h"
 
 class ServerDatabase;
-class SqliteStatement;
+class EngineStatement;
 
 // Applies posted rows to one table: an insert, an update located by the
 // row's original key values, or a delete, each in its own transaction. A
 // change the database refuses, or an update or delete that does not find
-// exactly its one row, leaves the table as it was and raises EDatabaseError.
+// exactly its one row, leaves the table as it was and raises EAppServerError.
 //
 // The fields of a change are matched to the table's columns through the
 // statement the client read them with, so aliases ("H.COD_EMPO") and
@@ -22,7 +22,7 @@ class ChangeApplier {
 public:
     explicit ChangeApplier(ServerDatabase& db) : db_(db) {}
 
-    void Apply(const std::string& table, const SqliteStatement& readStatement, const RowChange& change);
+    void Apply(const std::string& table, const EngineStatement& readStatement, const RowChange& change);
 
 private:
     struct Column {
@@ -38,7 +38,7 @@ private:
     };
 
     const std::vector<Column>& columnsOf(const std::string& table);
-    std::vector<Target> targets(const std::string& table, const SqliteStatement& readStatement,
+    std::vector<Target> targets(const std::string& table, const EngineStatement& readStatement,
                                 const RowChange& change);
     void insert(const std::string& table, const std::vector<Target>& targets, const RowChange& change);
     void modify(const std::string& table, const std::vector<Target>& targets, const RowChange& change);

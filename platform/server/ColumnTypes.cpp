@@ -3,6 +3,8 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/server/AppServer.h"
+#include "platform/server/ServerMessages.h"
 
 namespace {
 
@@ -21,24 +23,24 @@ constexpr Declaration declarations[] = {
 };
 
 [[noreturn]] void refuse(const Variant& value, const std::string& what, const char* kind) {
-    throw EDatabaseError("'" + VarToStr(value) + "' is not a valid " + kind + " for " + what);
+    throw EAppServerError(ServerErrorKind::Refused, ServerMessages::NotAValue(VarToStr(value), kind, what));
 }
 
 Variant toInteger(const Variant& value, const std::string& what) {
     std::int64_t number = 0;
-    if (value.IsText() && !TryStrToInt64(Trim(value.AsString()), number)) refuse(value, what, "integer");
+    if (value.IsText() && !TryStrToInt64(Trim(value.AsString()), number)) refuse(value, what, "un entero");
     return value.IsText() ? Variant(number) : value;
 }
 
 Variant toFloat(const Variant& value, const std::string& what) {
     double number = 0;
-    if (value.IsText() && !TryStrToFloat(Trim(value.AsString()), number)) refuse(value, what, "number");
+    if (value.IsText() && !TryStrToFloat(Trim(value.AsString()), number)) refuse(value, what, "un número");
     return value.IsText() ? Variant(number) : value;
 }
 
-Variant toDateTime(const Variant& value, const std::string& what) {
+Variant toDateTime(const Variant& value, const std::string& what, const TFormatSettings& dates) {
     double days = 0;
-    if (value.IsText() && !TryStrToDateTime(Trim(value.AsString()), days)) refuse(value, what, "date");
+    if (value.IsText() && !TryStrToDateTime(Trim(value.AsString()), days, dates)) refuse(value, what, "una fecha");
     return Variant::FromDate(value.IsText() ? days : value.AsDouble());
 }
 
@@ -56,10 +58,11 @@ FieldDescription FieldOfDeclaration(const std::string& name, const std::string& 
     return field;
 }
 
-Variant CoerceToFieldType(const Variant& value, TFieldType type, const std::string& what) {
+Variant CoerceToFieldType(const Variant& value, TFieldType type, const std::string& what,
+                          const TFormatSettings& dates) {
     if (value.IsNull() || value.IsEmpty()) return Variant::Null();
     if (value.IsArray() || value.Type() == VarType::Object)
-        throw EDatabaseError("A value of this kind cannot be stored for " + what);
+        throw EAppServerError(ServerErrorKind::Refused, ServerMessages::CannotStore(what));
     switch (type) {
         case TFieldType::ftSmallint:
         case TFieldType::ftInteger:
@@ -69,7 +72,7 @@ Variant CoerceToFieldType(const Variant& value, TFieldType type, const std::stri
         case TFieldType::ftCurrency: return toFloat(value, what);
         case TFieldType::ftDate:
         case TFieldType::ftTime:
-        case TFieldType::ftDateTime: return toDateTime(value, what);
+        case TFieldType::ftDateTime: return toDateTime(value, what, dates);
         case TFieldType::ftString:
         case TFieldType::ftFixedChar:
         case TFieldType::ftWideString:

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/rtl/DateUtils.h"
-#include "platform/server/ClientSqlPolicy.h"
+#include "platform/server/EngineDatabase.h"
 #include "platform/server/Schema.h"
-#include "platform/server/SqliteDatabase.h"
+#include "platform/server/SqliteEngine.h"
 #include "platform/server/UserDirectory.h"
 
 namespace {
@@ -104,7 +104,7 @@ struct Employee {
 
 class Generator {
 public:
-    Generator(SqliteDatabase& db, unsigned seed) : db_(db), random_(seed) {}
+    Generator(EngineDatabase& db, unsigned seed) : db_(db), random_(seed) {}
 
     void Run(const DemoDataSize& size) {
         insertCompanies();
@@ -124,9 +124,9 @@ private:
         return items[below(static_cast<int>(N))];
     }
 
-    std::unique_ptr<SqliteStatement> prepare(const char* sql) { return db_.Prepare(sql, SqlTrust::Server); }
+    std::unique_ptr<EngineStatement> prepare(const char* sql) { return db_.Prepare(sql, SqlTrust::Server); }
 
-    static void run(SqliteStatement& statement, std::initializer_list<Variant> values) {
+    static void run(EngineStatement& statement, std::initializer_list<Variant> values) {
         statement.Reset();
         int index = 1;
         for (const Variant& value : values) statement.Bind(index++, value);
@@ -272,19 +272,19 @@ private:
         }
     }
 
-    SqliteDatabase& db_;
+    EngineDatabase& db_;
     std::mt19937 random_;
     std::vector<Employee> employees_;
 };
 
 }  // namespace
 
-void FillDemoData(SqliteDatabase& db, const DemoDataSize& size, unsigned seed) {
+void FillDemoData(EngineDatabase& db, const DemoDataSize& size, unsigned seed) {
     Generator(db, seed).Run(size);
 }
 
-void InstallDemoDatabase(SqliteDatabase& db, const DemoDataSize& size) {
-    SqliteTransaction transaction(db);
+void InstallDemoDatabase(EngineDatabase& db, const DemoDataSize& size) {
+    EngineTransaction transaction(db);
     Schema::Create(db);
     FillDemoData(db, size);
     transaction.Commit();
@@ -292,8 +292,6 @@ void InstallDemoDatabase(SqliteDatabase& db, const DemoDataSize& size) {
 
 void CreateDemoDatabaseFile(const std::string& path, const DemoDataSize& size) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-    ClientSqlPolicy policy(Schema::PrivateTables());
-    SqliteDatabase db(path, OpenMode::CreateIfMissing, policy);
-    InstallDemoDatabase(db, size);
-    db.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    // Closing the only connection folds its journal back into the file.
+    InstallDemoDatabase(*OpenSqliteEngine(path, OpenMode::CreateIfMissing, Schema::PrivateTables()), size);
 }

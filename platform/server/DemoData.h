@@ -2,7 +2,7 @@
 
 #include <string>
 
-class SqliteDatabase;
+class EngineDatabase;
 
 // How much demo data to make. The defaults give a believable small payroll;
 // benchmarks ask for more distribution rows.
@@ -17,10 +17,10 @@ struct DemoDataSize {
 // paths, saved report definitions and the demo users of DEMO_USERS.md.
 // The same seed always gives the same rows (only the credential salts differ).
 // Runs inside the caller's transaction, if any.
-void FillDemoData(SqliteDatabase& db, const DemoDataSize& size = {}, unsigned seed = 20240305);
+void FillDemoData(EngineDatabase& db, const DemoDataSize& size = {}, unsigned seed = 20240305);
 
 // The schema and the demo data in one transaction, so that a database is
 // either complete or untouched.
-void InstallDemoDatabase(SqliteDatabase& db, const DemoDataSize& size = {});
+void InstallDemoDatabase(EngineDatabase& db, const DemoDataSize& size = {});
 // A new demo database file at `path`, replacing any file there.
 void CreateDemoDatabaseFile(const std::string& path, const DemoDataSize& size = {});

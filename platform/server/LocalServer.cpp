@@ -13,6 +13,7 @@
 #include "platform/server/RowReader.h"
 #include "platform/server/Schema.h"
 #include "platform/server/ServerDatabase.h"
+#include "platform/server/ServerMessages.h"
 #include "platform/server/SqlTokenizer.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr const char* serverVersion = "1.0.0";
 constexpr int loginAnswerSize = 14;
 // Group statements may change only the rows that this provider writes.
 constexpr const char* groupProvider = "DtsPNmZolta";
+// A session keeps this many cursors; opening another drops the oldest.
+constexpr std::size_t keptCursors = 16;
 
 std::string hostName() {
     char name[256] = {};
@@ -33,15 +36,16 @@ Variant element(const Variant& array, int index) {
     return array[index];
 }
 
-void bindParameters(SqliteStatement& statement, const std::vector<ProviderParam>& params) {
+void bindParameters(EngineStatement& statement, const std::vector<ProviderParam>& params,
+                    const TFormatSettings& dates) {
     for (int index = 1; index <= statement.ParameterCount(); ++index) {
         const std::string name = statement.ParameterName(index).substr(1);
         const ProviderParam* given = nullptr;
         for (const ProviderParam& param : params) {
             if (SameText(param.name, name)) given = &param;
         }
-        if (!given) throw EDatabaseError("No value was given for the parameter " + name);
-        statement.Bind(index, CoerceToFieldType(given->value, given->type, "the parameter " + name));
+        if (!given) throw EAppServerError(ServerErrorKind::Refused, ServerMessages::NoParameterValue(name));
+        statement.Bind(index, CoerceToFieldType(given->value, given->type, "el parámetro " + name, dates));
     }
 }
 
@@ -64,7 +68,7 @@ std::string changedTable(const std::string& sql) {
 void checkGroupStatement(const std::string& sql) {
     const ProviderDefinition* group = FindProvider(groupProvider);
     if (!group->Writes(changedTable(sql)))
-        throw EDatabaseError(std::string("EjecutarSQL only runs a DELETE or an UPDATE of ") + group->writableTables);
+        throw EAppServerError(ServerErrorKind::Refused, ServerMessages::GroupStatementOnly(group->writableTables));
 }
 
 }  // namespace
@@ -73,25 +77,26 @@ LocalServer::LocalServer() {
     auto member = [this](Variant (LocalServer::*run)(std::vector<Variant*>&)) {
         return [this, run](std::vector<Variant*>& arguments) { return (this->*run)(arguments); };
     };
-    methods_[UpperCase("Set_Appserver")] = {2, Access::Anyone, member(&LocalServer::setAppserver)};
-    methods_[UpperCase("ProgramLogin")] = {3, Access::Anyone, member(&LocalServer::programLogin)};
-    methods_[UpperCase("BuscarFechaServidor")] = {0, Access::AnySession,
-                                                  [](std::vector<Variant*>&) { return Variant::FromDate(Now()); }};
-    methods_[UpperCase("EjecutarSQL")] = {3, Access::DataSession, member(&LocalServer::executeSql)};
-    methods_[UpperCase("ActualizarSalidas")] = {1, Access::AnySession, member(&LocalServer::recordExit)};
-    methods_[UpperCase("BuscarPathProgramaArreglo")] = {5, Access::AnySession, member(&LocalServer::programPaths)};
+    auto add = [this](const char* name, Access access, std::function<Variant(std::vector<Variant*>&)> run) {
+        methods_[UpperCase(name)] = {FindServerMethod(name), access, std::move(run)};
+    };
+    add("Set_Appserver", Access::Anyone, member(&LocalServer::setAppserver));
+    add("ProgramLogin", Access::Anyone, member(&LocalServer::programLogin));
+    add("BuscarFechaServidor", Access::AnySession, [](std::vector<Variant*>&) { return Variant::FromDate(Now()); });
+    add("EjecutarSQL", Access::DataSession, member(&LocalServer::executeSql));
+    add("ActualizarSalidas", Access::AnySession, member(&LocalServer::recordExit));
+    add("BuscarPathProgramaArreglo", Access::AnySession, member(&LocalServer::programPaths));
 }
 
 LocalServer::~LocalServer() = default;
 
 Variant LocalServer::Call(const std::string& method, std::vector<Variant*> arguments) {
     const auto found = methods_.find(UpperCase(method));
-    if (found == methods_.end()) throw EServerMethodError("The server has no method " + method);
-    if (arguments.size() != found->second.arguments)
-        throw EServerMethodError("The server method " + method + " takes " +
-                                 std::to_string(found->second.arguments) + " arguments");
+    if (found == methods_.end()) throw EServerMethodError(ServerMessages::NoMethod(method));
+    const std::size_t expected = found->second.signature->arguments.size();
+    if (arguments.size() != expected) throw EServerMethodError(ServerMessages::ArgumentCount(method, expected));
     for (Variant* argument : arguments) {
-        if (!argument) throw EServerMethodError("An argument of " + method + " is missing");
+        if (!argument) throw EServerMethodError(ServerMessages::MissingArgument(method));
     }
     checkAccess(found->second.access, method);
     return found->second.run(arguments);
@@ -99,9 +104,9 @@ Variant LocalServer::Call(const std::string& method, std::vector<Variant*> argum
 
 void LocalServer::checkAccess(Access access, const std::string& what) {
     if (access == Access::Anyone) return;
-    if (!session_) throw EDatabaseError("The server serves " + what + " only after a login");
+    if (!session_) throw EAppServerError(ServerErrorKind::NotLoggedIn, ServerMessages::NotLoggedIn(what));
     if (access == Access::DataSession && session_->user.blocked)
-        throw EDatabaseError("The user " + session_->user.code + " is blocked");
+        throw EAppServerError(ServerErrorKind::Refused, ServerMessages::Blocked(session_->user.code));
 }
 
 ServerDatabase& LocalServer::database() {
@@ -114,6 +119,7 @@ ServerDatabase& LocalServer::database() {
 
 Variant LocalServer::setAppserver(std::vector<Variant*>& arguments) {
     session_.reset();
+    cursors_.clear();
     changes_.reset();
     db_.reset();
     serverText_ = Trim(VarToStr(*arguments[1]));
@@ -124,10 +130,11 @@ Variant LocalServer::setAppserver(std::vector<Variant*>& arguments) {
 Variant LocalServer::programLogin(std::vector<Variant*>& arguments) {
     const Variant& request = *arguments[0];
     session_.reset();
-    UserDirectory users(database().Sqlite());
+    cursors_.clear();
+    UserDirectory users(database().Engine());
     const auto user = users.Authenticate(VarToStr(element(request, 1)), VarToStr(element(request, 2)));
     if (!user) {
-        *arguments[2] = "The user code or the credential is not valid";
+        *arguments[2] = ServerMessages::WrongCredential;
         return Variant(1);
     }
     session_ = Session{*user, recordEntry(*user, request)};
@@ -143,23 +150,23 @@ std::int64_t LocalServer::recordEntry(const UserAccount& user, const Variant& re
     insert->Bind(3, VarToStr(element(request, 6)));
     insert->Bind(4, Variant::FromDate(Now()));
     insert->Run();
-    return db_->Sqlite().LastInsertRowId();
+    return db_->Engine().LastInsertId();
 }
 
 Variant LocalServer::loginAnswer(const Session& session) {
-    const std::string dateFormat = db_->Setting(Schema::ShortDateFormatSetting, "dd/mm/yyyy");
+    const TFormatSettings& dates = db_->Dates();
     Variant answer = Variant::Array(0, loginAnswerSize - 1);
-    answer[0] = "SQLITE";
+    answer[0] = db_->Engine().EngineName();
     answer[1] = std::filesystem::path(db_->Path()).filename().string();
     answer[2] = hostName();
     answer[3] = session.user.blocked ? db_->Setting(Schema::BlockedMessageSetting, "") : std::string();
     answer[4] = session.user.blocked;
     answer[5] = false;
     answer[9] = serverVersion;
-    answer[10] = FormatDateTime(dateFormat, Date());
+    answer[10] = FormatDateTime(dates.ShortDateFormat, Date(), dates);
     answer[11] = session.user.profile;
     answer[12] = static_cast<int>(session.entry);
-    answer[13] = dateFormat;
+    answer[13] = dates.ShortDateFormat;
     return answer;
 }
 
@@ -173,7 +180,7 @@ Variant LocalServer::executeSql(std::vector<Variant*>& arguments) {
         const Variant time = element(params, 1);
         for (int index = 1; index <= statement->ParameterCount(); ++index)
             statement->Bind(index, time.IsArray() ? Variant::Null() : time);
-        SqliteTransaction transaction(db_->Sqlite());
+        EngineTransaction transaction(db_->Engine());
         statement->Run();
         transaction.Commit();
     } catch (const EDatabaseError& error) {
@@ -209,27 +216,58 @@ Variant LocalServer::programPaths(std::vector<Variant*>& arguments) {
 
 const ProviderDefinition& LocalServer::provider(const std::string& name) {
     const ProviderDefinition* found = FindProvider(name);
-    if (!found) throw EDatabaseError("The server has no provider " + name);
-    checkAccess(Access::DataSession, "the provider " + name);
+    if (!found) throw EAppServerError(ServerErrorKind::NotFound, ServerMessages::NoProvider(name));
+    checkAccess(Access::DataSession, "el proveedor " + name);
     return *found;
 }
 
-std::shared_ptr<SqliteStatement> LocalServer::providerStatement(const ProviderDefinition& provider,
+std::shared_ptr<EngineStatement> LocalServer::providerStatement(const ProviderDefinition& provider,
                                                                 const std::string& commandText) {
     const std::string sql = Trim(commandText).empty() ? std::string(provider.ownStatement) : commandText;
     if (Trim(sql).empty())
-        throw EDatabaseError("The provider " + std::string(provider.name) + " has no statement of its own");
+        throw EAppServerError(ServerErrorKind::Refused, ServerMessages::NoOwnStatement(provider.name));
     return database().Client(sql);
 }
 
-RowSet LocalServer::Fetch(const std::string& providerName, const std::string& commandText,
-                          const std::vector<ProviderParam>& params) {
+RowPacket LocalServer::Open(const std::string& providerName, const std::string& commandText,
+                            const std::vector<ProviderParam>& params, std::size_t packetRows) {
     const ProviderDefinition& source = provider(providerName);
     auto statement = providerStatement(source, commandText);
     if (!statement->ReadOnly())
-        throw EDatabaseError("The provider " + std::string(source.name) + " only runs statements that read");
-    bindParameters(*statement, params);
-    return ReadRows(*statement);
+        throw EAppServerError(ServerErrorKind::Refused, ServerMessages::ProviderOnlyReads(source.name));
+    bindParameters(*statement, params, db_->Dates());
+    Cursor cursor{ReadRows(*statement), 0};
+    statement->Reset();  // so the kept statement holds no read snapshot
+    RowPacket packet;
+    packet.fields = cursor.rows.fields;
+    takePacket(cursor, packet, packetRows);
+    if (cursor.next < cursor.rows.rows.size()) {
+        if (cursors_.size() >= keptCursors) cursors_.erase(cursors_.begin());
+        packet.cursor = ++lastCursor_;
+        cursors_.emplace(packet.cursor, std::move(cursor));
+    }
+    return packet;
+}
+
+RowPacket LocalServer::FetchMore(std::int64_t cursor, std::size_t packetRows) {
+    checkAccess(Access::DataSession, "las filas");
+    const auto found = cursors_.find(cursor);
+    if (found == cursors_.end()) throw EAppServerError(ServerErrorKind::NotFound, ServerMessages::NoCursor());
+    RowPacket packet;
+    takePacket(found->second, packet, packetRows);
+    if (found->second.next < found->second.rows.rows.size())
+        packet.cursor = cursor;
+    else
+        cursors_.erase(found);
+    return packet;
+}
+
+// Moves the cursor's next `packetRows` rows (all when 0) into the packet.
+void LocalServer::takePacket(Cursor& cursor, RowPacket& packet, std::size_t packetRows) {
+    auto& rows = cursor.rows.rows;
+    const std::size_t end = packetRows == 0 ? rows.size() : std::min(rows.size(), cursor.next + packetRows);
+    packet.rows.reserve(end - cursor.next);
+    for (; cursor.next < end; ++cursor.next) packet.rows.push_back(std::move(rows[cursor.next]));
 }
 
 void LocalServer::Apply(const std::string& providerName, const std::string& commandText, const RowChange& change) {
@@ -240,7 +278,6 @@ void LocalServer::Apply(const std::string& providerName, const std::string& comm
         if (table.empty()) table = column.originTable;
     }
     if (!target.Writes(table))
-        throw EDatabaseError("The provider " + std::string(target.name) + " does not write to " +
-                             (table.empty() ? std::string("the rows of this statement") : table));
+        throw EAppServerError(ServerErrorKind::Refused, ServerMessages::ProviderDoesNotWrite(target.name, table));
     changes_->Apply(table, *statement, change);
 }

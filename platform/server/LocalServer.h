@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/Exceptions.h"
 #include "platform/server/AppServer.h"
 #include "platform/server/UserDirectory.h"
 
 class ChangeApplier;
 class ServerDatabase;
-class SqliteStatement;
+class EngineStatement;
 struct ProviderDefinition;
-
-// A call of a method the server object does not have, or with the wrong
-// number of arguments.
-VORLIX_EXCEPTION(EServerMethodError, EDatabaseError);
 
 // The local server object "VNmZoltaBD.VNmZolta": the application server in
 // the client's process, over an SQLite file (see README.md beside this file).
@@ -33,7 +28,8 @@ VORLIX_EXCEPTION(EServerMethodError, EDatabaseError);
 //   BuscarPathProgramaArreglo(programs, key, type, user, answer)
 // Until a login has been accepted only Set_Appserver and ProgramLogin are
 // served; a blocked user's session is served the server time, the program
-// paths and the exit notice, but no data.
+// paths and the exit notice, but no data. Rows of a provider wait in the
+// session, read to their end, until the client fetches their last packet.
 class LocalServer : public AppServer {
 public:
     static constexpr const char* ProgId = "VNmZoltaBD.VNmZolta";
@@ -42,14 +38,15 @@ public:
     ~LocalServer() override;
 
     Variant Call(const std::string& method, std::vector<Variant*> arguments) override;
-    RowSet Fetch(const std::string& provider, const std::string& commandText,
-                 const std::vector<ProviderParam>& params) override;
+    RowPacket Open(const std::string& provider, const std::string& commandText,
+                   const std::vector<ProviderParam>& params, std::size_t packetRows) override;
+    RowPacket FetchMore(std::int64_t cursor, std::size_t packetRows) override;
     void Apply(const std::string& provider, const std::string& commandText, const RowChange& change) override;
 
 private:
     enum class Access { Anyone, AnySession, DataSession };
     struct Method {
-        std::size_t arguments;
+        const MethodSignature* signature;
         Access access;
         std::function<Variant(std::vector<Variant*>&)> run;
     };
@@ -61,7 +58,7 @@ private:
     void checkAccess(Access access, const std::string& what);
     ServerDatabase& database();
     const ProviderDefinition& provider(const std::string& name);
-    std::shared_ptr<SqliteStatement> providerStatement(const ProviderDefinition& provider,
+    std::shared_ptr<EngineStatement> providerStatement(const ProviderDefinition& provider,
                                                        const std::string& commandText);
 
     Variant setAppserver(std::vector<Variant*>& arguments);
@@ -71,10 +68,17 @@ private:
     Variant programPaths(std::vector<Variant*>& arguments);
     Variant loginAnswer(const Session& session);
     std::int64_t recordEntry(const UserAccount& user, const Variant& request);
+    struct Cursor {
+        RowSet rows;
+        std::size_t next;  // the first row not yet fetched
+    };
+    static void takePacket(Cursor& cursor, RowPacket& packet, std::size_t packetRows);
 
     std::map<std::string, Method, std::less<>> methods_;  // by upper-case name
     std::string serverText_;
     std::unique_ptr<ServerDatabase> db_;
     std::unique_ptr<ChangeApplier> changes_;
     std::optional<Session> session_;
+    std::map<std::int64_t, Cursor> cursors_;
+    std::int64_t lastCursor_ = 0;
 };

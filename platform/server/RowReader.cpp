@@ -4,11 +4,11 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/server/ColumnTypes.h"
-#include "platform/server/SqliteStatement.h"
+#include "platform/server/EngineStatement.h"
 
 namespace {
 
-std::vector<FieldDescription> describe(const SqliteStatement& statement) {
+std::vector<FieldDescription> describe(const EngineStatement& statement) {
     std::vector<FieldDescription> fields;
     for (const ResultColumn& column : statement.Columns()) {
         FieldDescription field = FieldOfDeclaration(column.name, column.declaredType);
@@ -19,7 +19,7 @@ std::vector<FieldDescription> describe(const SqliteStatement& statement) {
 }
 
 // A value as its column's kind asks for it; expressions keep their storage class.
-Variant readValue(const SqliteStatement& statement, int column, TFieldType type) {
+Variant readValue(const EngineStatement& statement, int column, TFieldType type) {
     if (statement.IsNull(column)) return Variant::Null();
     switch (type) {
         case TFieldType::ftSmallint: return Variant(static_cast<std::int16_t>(statement.ColumnInt64(column)));
@@ -34,9 +34,9 @@ Variant readValue(const SqliteStatement& statement, int column, TFieldType type)
         case TFieldType::ftUnknown: break;
         default: return Variant(statement.ColumnText(column));
     }
-    switch (statement.ColumnType(column)) {
-        case SQLITE_INTEGER: return Variant(statement.ColumnInt64(column));
-        case SQLITE_FLOAT: return Variant(statement.ColumnDouble(column));
+    switch (statement.ColumnKind(column)) {
+        case StoredKind::Integer: return Variant(statement.ColumnInt64(column));
+        case StoredKind::Float: return Variant(statement.ColumnDouble(column));
         default: return Variant(statement.ColumnText(column));
     }
 }
@@ -79,7 +79,7 @@ void settleExpression(FieldDescription& field, std::size_t column, std::vector<s
 
 }  // namespace
 
-RowSet ReadRows(SqliteStatement& statement) {
+RowSet ReadRows(EngineStatement& statement) {
     RowSet result;
     result.fields = describe(statement);
     const int columns = statement.ColumnCount();

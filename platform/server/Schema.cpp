@@ -1,7 +1,7 @@
 #include "platform/server/Schema.h"
 
 #include "platform/rtl/SysUtils.h"
-#include "platform/server/SqliteDatabase.h"
+#include "platform/server/EngineDatabase.h"
 
 namespace {
 
@@ -135,18 +135,15 @@ std::string definitionTable(const std::string& table, const std::string& suffix)
 
 namespace Schema {
 
-void Create(SqliteDatabase& db) {
-    db.ExecuteScript(tables);
-    db.ExecuteScript(definitionTable("GN_DREPO", "DREP") + definitionTable("GN_DGRAF", "DGRA") +
-                     definitionTable("GN_CWORD", "CWOR"));
+void Create(EngineDatabase& db) {
+    db.CreateSchema(tables + definitionTable("GN_DREPO", "DREP") + definitionTable("GN_DGRAF", "DGRA") +
+                    definitionTable("GN_CWORD", "CWOR"));
 }
 
-bool IsPresent(SqliteDatabase& db) {
-    auto statement = db.Prepare(
-        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('GN_USUAR', 'NM_ZOLTA')",
-        SqlTrust::Server);
-    statement->Step();
-    return statement->ColumnInt64(0) == 2;
+bool IsPresent(EngineDatabase& db) {
+    int found = 0;
+    for (const std::string& table : db.Tables()) found += SameText(table, "GN_USUAR") || SameText(table, "NM_ZOLTA");
+    return found == 2;
 }
 
 const std::set<std::string>& PrivateTables() {
@@ -154,13 +151,13 @@ const std::set<std::string>& PrivateTables() {
     return names;
 }
 
-std::set<std::string> DateTimeColumns(SqliteDatabase& db) {
-    auto statement = db.Prepare(
-        "SELECT DISTINCT c.name FROM sqlite_schema t, pragma_table_info(t.name) c "
-        "WHERE t.type = 'table' AND upper(c.type) = 'DATETIME'",
-        SqlTrust::Server);
+std::set<std::string> DateTimeColumns(EngineDatabase& db) {
     std::set<std::string> columns;
-    while (statement->Step()) columns.insert(UpperCase(statement->ColumnText(0)));
+    for (const std::string& table : db.Tables()) {
+        for (const TableColumn& column : db.TableColumns(table)) {
+            if (SameText(Trim(column.declaredType), "DATETIME")) columns.insert(UpperCase(column.name));
+        }
+    }
     return columns;
 }
 

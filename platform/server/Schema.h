@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-class SqliteDatabase;
+class EngineDatabase;
 
 // The server's tables. Column types name the field kinds the clients see:
 //   SMALLINT  16-bit integer      INTEGER   32-bit integer     FLOAT  float
@@ -15,16 +15,16 @@ class SqliteDatabase;
 namespace Schema {
 
 // Creates every table and the settings in an empty database.
-void Create(SqliteDatabase& db);  // inside the caller's transaction
+void Create(EngineDatabase& db);  // inside the caller's transaction
 
 // Whether the database holds the server's tables.
-bool IsPresent(SqliteDatabase& db);
+bool IsPresent(EngineDatabase& db);
 
 // Tables that only the server itself reads and writes.
 const std::set<std::string>& PrivateTables();
 
 // Names of the columns declared DATETIME in any table of the database.
-std::set<std::string> DateTimeColumns(SqliteDatabase& db);
+std::set<std::string> DateTimeColumns(EngineDatabase& db);
 
 // Setting names of the table GN_PARAM.
 inline constexpr const char* ShortDateFormatSetting = "FORMATO_FECHA";

@@ -1,13 +1,34 @@
 #include "platform/server/ServerDatabase.h"
 
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
+#include <cctype>
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/server/AppServer.h"
 #include "platform/server/DemoData.h"
 #include "platform/server/Schema.h"
+#include "platform/server/ServerMessages.h"
+#include "platform/server/SqliteEngine.h"
 #include "platform/win/Paths.h"
 
-ServerDatabase::ServerDatabase(const std::string& path, OpenMode mode)
-    : policy_(Schema::PrivateTables()), db_(std::make_unique<SqliteDatabase>(path, mode, policy_)) {}
+namespace {
+
+// The settings that read dates as a short date format writes them: its
+// order of day, month and year, and its separator.
+TFormatSettings datesOf(const std::string& shortDateFormat) {
+    TFormatSettings dates;
+    dates.ShortDateFormat = shortDateFormat;
+    for (char c : shortDateFormat) {
+        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '"' && c != '\'') {
+            dates.DateSeparator = c;
+            break;
+        }
+    }
+    return dates;
+}
+
+}  // namespace
+
+ServerDatabase::ServerDatabase(std::unique_ptr<EngineDatabase> db) : db_(std::move(db)) {}
 
 std::string ServerDatabase::DefaultPath() {
     return (VorlixRoot() / "data" / "vorlix-demo.sqlite").string();
@@ -17,25 +38,24 @@ std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& serverTe
     const bool useDefault = serverText.empty();
     const std::string path = useDefault ? DefaultPath() : ResolvePath(serverText).string();
     if (useDefault) ForceDirectories((VorlixRoot() / "data").string());
-    std::unique_ptr<ServerDatabase> server(
-        new ServerDatabase(path, useDefault ? OpenMode::CreateIfMissing : OpenMode::MustExist));
-    if (!Schema::IsPresent(server->Sqlite())) {
-        if (!useDefault) throw EDatabaseError("The database " + path + " does not hold the server's tables");
-        InstallDemoDatabase(server->Sqlite());
+    std::unique_ptr<ServerDatabase> server(new ServerDatabase(OpenSqliteEngine(
+        path, useDefault ? OpenMode::CreateIfMissing : OpenMode::MustExist, Schema::PrivateTables())));
+    if (!Schema::IsPresent(server->Engine())) {
+        if (!useDefault) throw EAppServerError(ServerErrorKind::Internal, ServerMessages::NoServerTables(path));
+        InstallDemoDatabase(server->Engine());
     }
-    server->rewriter_ = std::make_unique<SqlDialectRewriter>(Schema::DateTimeColumns(server->Sqlite()));
+    server->dates_ = datesOf(server->Setting(Schema::ShortDateFormatSetting, "dd/mm/yyyy"));
+    server->rewriter_ =
+        std::make_unique<SqlDialectRewriter>(Schema::DateTimeColumns(server->Engine()), server->dates_);
     return server;
 }
 
-std::shared_ptr<SqliteStatement> ServerDatabase::Server(const std::string& sql) {
+std::shared_ptr<EngineStatement> ServerDatabase::Server(const std::string& sql) {
     return serverStatements_.Get(sql, [&] { return db_->Prepare(sql, SqlTrust::Server); });
 }
 
-std::shared_ptr<SqliteStatement> ServerDatabase::Client(const std::string& sql) {
-    // The rewrite depends on the short date format, so the format is part of the key.
-    const std::string& format = FormatSettings().ShortDateFormat;
-    return clientStatements_.Get(format + '\n' + sql,
-                                 [&] { return db_->Prepare(rewriter_->Rewrite(sql), SqlTrust::Client); });
+std::shared_ptr<EngineStatement> ServerDatabase::Client(const std::string& sql) {
+    return clientStatements_.Get(sql, [&] { return db_->Prepare(rewriter_->Rewrite(sql), SqlTrust::Client); });
 }
 
 std::string ServerDatabase::Setting(const std::string& name, const std::string& fallback) {

@@ -3,15 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/server/ClientSqlPolicy.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/server/EngineDatabase.h"
 #include "platform/server/SqlDialectRewriter.h"
-#include "platform/server/SqliteDatabase.h"
 #include "platform/server/StatementCache.h"
 
-// The server's database file with its two kinds of statements, each prepared
-// once and reused: the server's own, and those a client sends, which run
-// under the client policy with their quoted dates rewritten (see
-// SqlDialectRewriter).
+// The server's database with its two kinds of statements, each prepared once
+// and reused: the server's own, and those a client sends, which run under the
+// client policy with their quoted dates rewritten (see SqlDialectRewriter).
+//
+// Dates in client statements and parameters are read in the session's short
+// date format, the database's setting FORMATO_FECHA (the login answer hands
+// it to the client), never in the process's format settings.
 class ServerDatabase {
 public:
     // The file named by the server text: empty names the default demo
@@ -21,19 +24,21 @@ public:
     static std::unique_ptr<ServerDatabase> Open(const std::string& serverText);
     static std::string DefaultPath();
 
-    std::shared_ptr<SqliteStatement> Server(const std::string& sql);
-    std::shared_ptr<SqliteStatement> Client(const std::string& sql);
+    std::shared_ptr<EngineStatement> Server(const std::string& sql);
+    std::shared_ptr<EngineStatement> Client(const std::string& sql);
 
-    SqliteDatabase& Sqlite() { return *db_; }
-    const std::string& Path() const { return db_->Path(); }
+    EngineDatabase& Engine() { return *db_; }
+    std::string Path() const { return db_->DatabaseName(); }
     // A setting of the table GN_PARAM, or `fallback` when it is not there.
     std::string Setting(const std::string& name, const std::string& fallback);
+    // The session's date format and separator, for reading dates the client wrote.
+    const TFormatSettings& Dates() const { return dates_; }
 
 private:
-    ServerDatabase(const std::string& path, OpenMode mode);
+    explicit ServerDatabase(std::unique_ptr<EngineDatabase> db);
 
-    ClientSqlPolicy policy_;
-    std::unique_ptr<SqliteDatabase> db_;
+    std::unique_ptr<EngineDatabase> db_;
+    TFormatSettings dates_;
     std::unique_ptr<SqlDialectRewriter> rewriter_;
     StatementCache serverStatements_;
     StatementCache clientStatements_;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/rtl/DateUtils.h"
-#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/server/SqlTokenizer.h"
 
@@ -27,9 +26,9 @@ std::string unquote(std::string_view literal) {
 }
 
 // The day number of a date-time written in the short date format, or nothing.
-std::optional<std::string> dayNumberOf(const std::string& text) {
+std::optional<std::string> dayNumberOf(const std::string& text, const TFormatSettings& dates) {
     double days = 0;
-    if (text.find(FormatSettings().DateSeparator) == std::string::npos || !TryStrToDateTime(text, days))
+    if (text.find(dates.DateSeparator) == std::string::npos || !TryStrToDateTime(text, days, dates))
         return std::nullopt;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, days);
@@ -39,8 +38,9 @@ std::optional<std::string> dayNumberOf(const std::string& text) {
 // One pass over the tokens of a statement.
 class DialectPass {
 public:
-    DialectPass(std::vector<SqlToken> tokens, const std::set<std::string>& dateTimeColumns)
-        : all_(std::move(tokens)), replacement_(all_.size()), columns_(dateTimeColumns) {
+    DialectPass(std::vector<SqlToken> tokens, const std::set<std::string>& dateTimeColumns,
+                const TFormatSettings& dates)
+        : all_(std::move(tokens)), replacement_(all_.size()), columns_(dateTimeColumns), dates_(dates) {
         for (std::size_t i = 0; i < all_.size(); ++i) {
             if (all_[i].kind != SqlTokenKind::Blank) solid_.push_back(i);
         }
@@ -84,7 +84,7 @@ private:
     // adjacent tokens, numbers between date separators.
     bool isWrittenDate(std::size_t k) const {
         if (!has(k + 4) || solid_[k + 4] != solid_[k] + 4) return false;
-        const std::string_view separator(&FormatSettings().DateSeparator, 1);
+        const std::string_view separator(&dates_.DateSeparator, 1);
         for (std::size_t i = k; i <= k + 4; i += 2) {
             if (at(i).kind != SqlTokenKind::Number) return false;
         }
@@ -96,13 +96,13 @@ private:
     std::size_t replaceLiteral(std::size_t k) {
         if (!has(k)) return k;
         if (at(k).kind == SqlTokenKind::Text) {
-            replacement_[solid_[k]] = dayNumberOf(unquote(at(k).text));
+            replacement_[solid_[k]] = dayNumberOf(unquote(at(k).text), dates_);
             return k;
         }
         if (!isWrittenDate(k)) return k;
         std::string written;
         for (std::size_t i = k; i <= k + 4; ++i) written += at(i).text;
-        const std::optional<std::string> days = dayNumberOf(written);
+        const std::optional<std::string> days = dayNumberOf(written, dates_);
         if (!days) return k;
         replacement_[solid_[k]] = days;
         for (std::size_t i = k + 1; i <= k + 4; ++i) replacement_[solid_[i]] = std::string();
@@ -113,7 +113,7 @@ private:
         if (k == 0) return;
         if (at(k - 1).kind == SqlTokenKind::Identifier && isDateColumn(at(k - 1).text)) replaceLiteral(k + 1);
         if (at(k - 1).kind == SqlTokenKind::Text && isDateColumn(columnAfter(k)))
-            replacement_[solid_[k - 1]] = dayNumberOf(unquote(at(k - 1).text));
+            replacement_[solid_[k - 1]] = dayNumberOf(unquote(at(k - 1).text), dates_);
     }
 
     void rewriteBetween(std::size_t k) {
@@ -125,14 +125,16 @@ private:
     std::vector<std::size_t> solid_;  // indexes of the tokens that are not blanks
     std::vector<std::optional<std::string>> replacement_;
     const std::set<std::string>& columns_;
+    const TFormatSettings& dates_;
 };
 
 }  // namespace
 
-SqlDialectRewriter::SqlDialectRewriter(const std::set<std::string>& dateTimeColumns) {
+SqlDialectRewriter::SqlDialectRewriter(const std::set<std::string>& dateTimeColumns, const TFormatSettings& dates)
+    : dates_(dates) {
     for (const std::string& column : dateTimeColumns) columns_.insert(UpperCase(column));
 }
 
 std::string SqlDialectRewriter::Rewrite(std::string_view sql) const {
-    return DialectPass(TokenizeSql(sql), columns_).Run();
+    return DialectPass(TokenizeSql(sql), columns_, dates_).Run();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/FormatSettings.h"
+
 // Brings the SQL written for the suite's engines to SQLite, in two ways.
 //
 // A DELETE without FROM ("DELETE NM_ZOLTA WHERE ...") gets its FROM.
@@ -21,11 +23,13 @@
 // column, stays as written.
 class SqlDialectRewriter {
 public:
-    // Names of the date-time columns, without regard to case.
-    explicit SqlDialectRewriter(const std::set<std::string>& dateTimeColumns);
+    // Names of the date-time columns, without regard to case, and the
+    // session's date settings that the client's dates are written in.
+    SqlDialectRewriter(const std::set<std::string>& dateTimeColumns, const TFormatSettings& dates);
 
     std::string Rewrite(std::string_view sql) const;
 
 private:
     std::set<std::string> columns_;  // upper case
+    TFormatSettings dates_;
 };

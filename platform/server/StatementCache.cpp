@@ -1,11 +1,11 @@
 #include "platform/server/StatementCache.h"
 
-std::shared_ptr<SqliteStatement> StatementCache::Get(const std::string& key, const Preparer& prepare) {
+std::shared_ptr<EngineStatement> StatementCache::Get(const std::string& key, const Preparer& prepare) {
     if (auto found = statements_.find(key); found != statements_.end()) {
         found->second->Reset();
         return found->second;
     }
-    std::shared_ptr<SqliteStatement> statement = prepare();
+    std::shared_ptr<EngineStatement> statement = prepare();
     if (statements_.size() >= capacity_) {
         statements_.erase(order_.front());
         order_.pop_front();

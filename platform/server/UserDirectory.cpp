@@ -1,7 +1,7 @@
 #include "platform/server/UserDirectory.h"
 
 #include "platform/server/CredentialHash.h"
-#include "platform/server/SqliteDatabase.h"
+#include "platform/server/EngineDatabase.h"
 
 void UserDirectory::Add(const UserAccount& user, std::string_view credential) {
     auto insert = db_.Prepare(

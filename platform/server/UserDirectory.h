@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-class SqliteDatabase;
+class EngineDatabase;
 
 // A user of the server, as the table GN_USUAR keeps it (without the credential).
 struct UserAccount {
@@ -18,7 +18,7 @@ struct UserAccount {
 // Users and their credentials; a credential is stored only as a salted hash.
 class UserDirectory {
 public:
-    explicit UserDirectory(SqliteDatabase& db) : db_(db) {}
+    explicit UserDirectory(EngineDatabase& db) : db_(db) {}
 
     void Add(const UserAccount& user, std::string_view credential);
     // The user when code and credential match; nothing otherwise, taking the
@@ -26,5 +26,5 @@ public:
     std::optional<UserAccount> Authenticate(std::string_view code, std::string_view credential);
 
 private:
-    SqliteDatabase& db_;
+    EngineDatabase& db_;
 };

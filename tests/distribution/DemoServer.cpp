@@ -1,10 +1,7 @@
 #include "DemoServer.h"
 
-#include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
-#include "platform/server/Schema.h"
-#include "platform/server/SqliteDatabase.h"
-#include "platform/server/SqliteStatement.h"
+#include "platform/sqlite/SqliteDatabase.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/win/Paths.h"
 #include "tests/support/ProcessScratch.h"
@@ -37,15 +34,13 @@ void DemoServer::LogIn(SDCOMConnection& connection) const {
 }
 
 Variant DemoServer::Scalar(const std::string& sql) const {
-    ClientSqlPolicy policy(Schema::PrivateTables());
-    SqliteDatabase db(file_.string(), OpenMode::MustExist, policy);
-    auto statement = db.Prepare(sql, SqlTrust::Server);
+    SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
+    auto statement = db.Prepare(sql);
     if (!statement->Step() || statement->IsNull(0)) return Variant::Null();
     if (statement->ColumnType(0) == SQLITE_TEXT) return Variant(statement->ColumnText(0));
     return Variant(statement->ColumnDouble(0));
 }
 
 void DemoServer::Execute(const std::string& sql) const {
-    ClientSqlPolicy policy(Schema::PrivateTables());
-    SqliteDatabase(file_.string(), OpenMode::MustExist, policy).ExecuteScript(sql);
+    SqliteDatabase(file_.string(), SqliteDatabase::Mode::MustExist).ExecuteScript(sql);
 }

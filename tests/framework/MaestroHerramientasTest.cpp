@@ -85,7 +85,7 @@ TEST_F(MaestroHerramientasTest, TheExportItemsKeepThePrintPermissionOfTheStartUp
     {
         auto servidor = ServerDatabase::Open("");
         servidor->Server("DELETE FROM GN_USUAR WHERE COD_USUA = 'SINIMPR'")->Run();
-        UserDirectory(servidor->Sqlite()).Add({"SINIMPR", "Sin impresión", "5CSSSSNSSSS", false, false}, "Clave-2026");
+        UserDirectory(servidor->Engine()).Add({"SINIMPR", "Sin impresión", "5CSSSSNSSSS", false, false}, "Clave-2026");
     }
     Sesion("SINIMPR", "Clave-2026", "5CSSSSNSSSS");
     TFrmPrueba& forma = Arrancar();

@@ -36,7 +36,7 @@ protected:
         auto borrar = servidor->Server("DELETE FROM GN_USUAR WHERE COD_USUA = ?");
         borrar->Bind(1, kUsuario);
         borrar->Run();
-        UserDirectory(servidor->Sqlite()).Add({kUsuario, "Pruebas de permisos", perfil, false, false}, kClave);
+        UserDirectory(servidor->Engine()).Add({kUsuario, "Pruebas de permisos", perfil, false, false}, kClave);
         Sesion(kUsuario, kClave, perfilCarga);
         gStPermModificar.clear();
         gStPermBorrar.clear();

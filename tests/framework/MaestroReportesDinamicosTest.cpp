@@ -8,9 +8,8 @@
 #include "framework/SessionState.h"
 #include "platform/db/DataSource.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/Schema.h"
-#include "platform/server/SqliteDatabase.h"
+#include "platform/sqlite/SqliteDatabase.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/TVXDBQbe.h"
 #include "platform/vcl/Application.h"
@@ -36,8 +35,7 @@ std::vector<std::string> Con(std::vector<std::string> inicio, const std::vector<
 
 // A statement run straight on the demo database, past the server.
 void EnLaBase(const std::string& sql) {
-    ClientSqlPolicy policy(Schema::PrivateTables());
-    SqliteDatabase base((VorlixRoot() / "data" / "vorlix-demo.sqlite").string(), OpenMode::MustExist, policy);
+    SqliteDatabase base((VorlixRoot() / "data" / "vorlix-demo.sqlite").string(), SqliteDatabase::Mode::MustExist);
     base.ExecuteScript(sql);
 }
 

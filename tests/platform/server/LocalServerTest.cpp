@@ -3,7 +3,7 @@
 #include "ServerFixture.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/server/ClientSqlPolicy.h"
+#include "platform/sqlite/SqliteDatabase.h"
 #include "platform/win/Paths.h"
 
 #include <fstream>
@@ -67,7 +67,7 @@ TEST_F(LocalServerLogin, DatabaseFilesThatCannotServeRaiseOnSetAppserver) {
     { std::ofstream(notADatabase) << "these are not the pages of a database, just some text"; }
     const std::filesystem::path empty = VorlixRoot() / "empty.sqlite";
     std::filesystem::remove(empty);
-    { ClientSqlPolicy policy({}); SqliteDatabase created(empty.string(), OpenMode::CreateIfMissing, policy); }
+    { SqliteDatabase created(empty.string(), SqliteDatabase::Mode::CreateIfMissing); }
     for (const std::filesystem::path& path : {VorlixRoot() / "missing.sqlite", notADatabase, empty}) {
         try {
             Call("Set_Appserver", {"SOCKET", path.string()});
@@ -143,7 +143,7 @@ TEST_F(LocalServerMethods, EjecutarSqlAnswersOneWithTheDatabaseMessageAndChanges
     };
     for (const Refused& refused : {Refused{" DELETE \r\n SELECT * FROM NM_ZOLTA", "syntax error"},
                                    Refused{"UPDATE NM_ZOLTA SET COD_EMPO = NULL", "NOT NULL constraint failed"},
-                                   Refused{"DELETE FROM GN_USUAR", "not authorized"}}) {
+                                   Refused{"DELETE FROM GN_USUAR", "El servidor no permite esta sentencia"}}) {
         const Variant result =
             Call("EjecutarSQL", {Variant::ArrayOf({refused.sql, Variant::Array(0, -1)}), Variant(), ""});
         EXPECT_EQ(result.AsInteger(), 1) << refused.sql;
@@ -162,7 +162,7 @@ TEST_F(LocalServerMethods, EjecutarSqlChangesOnlyTheRowsOfTheProgramsTable) {
                             "WITH todo AS (SELECT 1) DELETE FROM GN_LOGBO", "SELECT * FROM NM_ZOLTA"}) {
         const Variant result = Call("EjecutarSQL", {Variant::ArrayOf({sql, Variant::Array(0, -1)}), Variant(), ""});
         EXPECT_EQ(result.AsInteger(), 1) << sql;
-        EXPECT_EQ(written_[2].AsString(), "EjecutarSQL only runs a DELETE or an UPDATE of NM_ZOLTA") << sql;
+        EXPECT_EQ(written_[2].AsString(), "EjecutarSQL solo ejecuta un DELETE o un UPDATE de NM_ZOLTA") << sql;
     }
     EXPECT_EQ(Scalar("SELECT count(*) FROM GN_LOGBO"), logRows);
     EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA WHERE ACT_ESTA = 'X'"), 0);
@@ -188,8 +188,7 @@ TEST_F(LocalServerMethods, WritesOfAnotherConnectionAreSeenAfterTheLoginAndThePa
     Connect();
     Call("BuscarPathProgramaArreglo", {Variant::ArrayOf({"\"VGnTerce\""}), "ADMIN", "C", "ADMIN", Variant()});
     {
-        ClientSqlPolicy policy({});
-        SqliteDatabase other(file_.string(), OpenMode::MustExist, policy);
+        SqliteDatabase other(file_.string(), SqliteDatabase::Mode::MustExist);
         other.ExecuteScript("INSERT INTO GN_DGRAF VALUES ('VNmZolta', 9, 'De otro usuario', '')");
     }
     const RowSet rows = server_.Fetch("DtsPTemporal", "SELECT NOM_DGRA FROM GN_DGRAF WHERE RMT_DGRA = 9", {});

@@ -13,7 +13,6 @@ class Providers : public ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        FormatSettings().ShortDateFormat = "dd/mm/yyyy";
         Connect();
     }
 
@@ -34,6 +33,26 @@ protected:
         return -1;
     }
 };
+
+TEST_F(Providers, RowsComeInPacketsOfTheAskedSizeWithTheFieldsInTheFirst) {
+    const RowPacket first = server_.Open("DtsPNmZolta", zoltaStatement, {}, 1000);
+    EXPECT_EQ(first.fields.size(), 13u);
+    EXPECT_EQ(first.rows.size(), 1000u);
+    ASSERT_NE(first.cursor, 0);
+    std::size_t rows = first.rows.size();
+    for (RowPacket next = first; next.cursor != 0; rows += next.rows.size()) {
+        next = server_.FetchMore(next.cursor, 1000);
+        EXPECT_TRUE(next.fields.empty());
+    }
+    EXPECT_EQ(rows, 3000u);
+    try {
+        server_.FetchMore(first.cursor, 1000);
+        ADD_FAILURE() << "the cursor ended with its last packet";
+    } catch (const EAppServerError& error) {
+        EXPECT_EQ(error.Kind, ServerErrorKind::NotFound);
+    }
+    EXPECT_EQ(server_.Open("DtsPNmZolta", zoltaStatement, {}, 0).rows.size(), 3000u) << "0 asks for every row";
+}
 
 TEST_F(Providers, MainDatasetDescribesTheThirteenColumns) {
     const RowSet rows = Zolta();
@@ -133,7 +152,10 @@ TEST_F(Providers, DatesCompareChronologicallyAsParametersAndAsQuotedSessionDates
     const RowSet byParameter = Zolta("WHERE FEC_PROC = :P_FEC", {{"P_FEC", TFieldType::ftDateTime, processed}});
     EXPECT_EQ(static_cast<int>(byParameter.rows.size()), sameDay);
 
-    const std::string quoted = "'" + FormatDateTime("dd/mm/yyyy", processed.AsDateTime()) + "'";
+    // Written as the session's format writes it, whatever the process's format settings are.
+    TFormatSettings session;
+    session.DateSeparator = '/';
+    const std::string quoted = "'" + FormatDateTime("dd/mm/yyyy", processed.AsDateTime(), session) + "'";
     EXPECT_EQ(static_cast<int>(Zolta("WHERE FEC_PROC = " + quoted).rows.size()), sameDay);
     EXPECT_EQ(static_cast<int>(Zolta("WHERE H.FEC_PROC between " + quoted + " and " + quoted).rows.size()), sameDay);
 
@@ -224,24 +246,29 @@ TEST_F(Providers, BadRequestsRaiseClearDatabaseErrors) {
         const char* statement;
         std::vector<ProviderParam> params;
         const char* message;
+        ServerErrorKind kind;
     };
+    using enum ServerErrorKind;
     const Bad cases[] = {
-        {"DtsPNoExiste", "", {}, "no provider"},
-        {"DtsPTemporal", "SELEC * FROM NM_ZOLTA", {}, "syntax error"},
-        {"DtsPTemporal", "SELECT * FROM NO_TABLE", {}, "no such table"},
-        {"DtsPTemporal", "", {}, "no statement"},
-        {"DtsPTemporal", "DELETE FROM NM_ZOLTA", {}, "only runs statements that read"},
-        {"DtsPTemporal", "SELECT * FROM GN_USUAR", {}, "prohibited"},
-        {"DtsPGnEmpre", "", {{"PSM_COD_EMPR", TFieldType::ftSmallint, "uno"}}, "not a valid integer"},
-        {"DtsPGnEmpre", "", {}, "PSM_COD_EMPR"},
-        {"DtsPGnEmpre", "", {{"PSM_COD_EMPR", TFieldType::ftSmallint, Variant::ArrayOf({1})}}, "cannot be stored"},
+        {"DtsPNoExiste", "", {}, "no tiene el proveedor", NotFound},
+        {"DtsPTemporal", "SELEC * FROM NM_ZOLTA", {}, "syntax error", Internal},
+        {"DtsPTemporal", "SELECT * FROM NO_TABLE", {}, "no such table", Internal},
+        {"DtsPTemporal", "", {}, "no tiene sentencia propia", Refused},
+        {"DtsPTemporal", "DELETE FROM NM_ZOLTA", {}, "solo ejecuta sentencias que leen", Refused},
+        {"DtsPTemporal", "SELECT * FROM GN_USUAR", {}, "no permite esta sentencia", Refused},
+        {"DtsPTemporal", "SELECT 1; SELECT 2", {}, "una sola sentencia", Refused},
+        {"DtsPGnEmpre", "", {{"PSM_COD_EMPR", TFieldType::ftSmallint, "uno"}}, "no es un entero válido", Refused},
+        {"DtsPGnEmpre", "", {}, "PSM_COD_EMPR", Refused},
+        {"DtsPGnEmpre", "", {{"PSM_COD_EMPR", TFieldType::ftSmallint, Variant::ArrayOf({1})}}, "no se puede guardar",
+         Refused},
     };
     for (const Bad& bad : cases) {
         try {
             server_.Fetch(bad.provider, bad.statement, bad.params);
             ADD_FAILURE() << bad.statement;
-        } catch (const EDatabaseError& error) {
+        } catch (const EAppServerError& error) {
             EXPECT_NE(error.Message.find(bad.message), std::string::npos) << error.Message;
+            EXPECT_EQ(error.Kind, bad.kind) << error.Message;
         }
     }
     EXPECT_THROW(server_.Apply("DtsPGnEmpre", "", {UpdateKind::Delete, {}, {}, {}}), EDatabaseError);

@@ -3,55 +3,56 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/CredentialHash.h"
 #include "platform/server/DemoData.h"
-#include "platform/server/SqliteDatabase.h"
-#include "platform/server/UserDirectory.h"
+#include "platform/server/SqliteEngine.h"
 
 namespace {
 
 class DemoDatabase : public ::testing::Test {
 protected:
-    static std::int64_t count(SqliteDatabase& db, const char* sql) {
+    static std::unique_ptr<EngineDatabase> memoryDatabase() {
+        return OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing, Schema::PrivateTables());
+    }
+    std::int64_t count(const char* sql) {
         auto statement = db.Prepare(sql, SqlTrust::Server);
         statement->Step();
         return statement->ColumnInt64(0);
     }
 
-    ClientSqlPolicy policy{Schema::PrivateTables()};
-    SqliteDatabase db{":memory:", OpenMode::CreateIfMissing, policy};
+    std::unique_ptr<EngineDatabase> engine = memoryDatabase();
+    EngineDatabase& db = *engine;
 };
 
 TEST_F(DemoDatabase, SameSeedGivesTheSameRows) {
     Schema::Create(db);
     FillDemoData(db, {40, 200});
-    SqliteDatabase other(":memory:", OpenMode::CreateIfMissing, policy);
-    Schema::Create(other);
-    FillDemoData(other, {40, 200});
+    auto other = memoryDatabase();
+    Schema::Create(*other);
+    FillDemoData(*other, {40, 200});
     const char* digest = "SELECT sum(VAL_TRAN) + sum(FEC_PROC) + sum(COD_EMPL * COD_CCOS) FROM NM_ZOLTA";
     auto first = db.Prepare(digest, SqlTrust::Server);
-    auto second = other.Prepare(digest, SqlTrust::Server);
+    auto second = other->Prepare(digest, SqlTrust::Server);
     ASSERT_TRUE(first->Step() && second->Step());
     EXPECT_EQ(first->ColumnDouble(0), second->ColumnDouble(0));
-    EXPECT_EQ(count(db, "SELECT count(*) FROM NM_ZOLTA"), 200);
+    EXPECT_EQ(count("SELECT count(*) FROM NM_ZOLTA"), 200);
 }
 
 TEST_F(DemoDatabase, HasActiveAndInactiveContractsAndEveryUserKind) {
     Schema::Create(db);
     FillDemoData(db);
-    EXPECT_EQ(count(db, "SELECT count(*) FROM BI_EMPLE"), 300);
-    EXPECT_EQ(count(db, "SELECT count(*) FROM NM_ZOLTA"), 3000);
-    EXPECT_GT(count(db, "SELECT count(*) FROM NM_CONTR WHERE IND_ACTI = 'A'"), 200);
-    EXPECT_GT(count(db, "SELECT count(*) FROM NM_CONTR WHERE IND_ACTI = 'I'"), 20);
-    EXPECT_EQ(count(db, "SELECT count(*) FROM GN_EMPRE WHERE length(BMP_REPO) > 54"), 5);
+    EXPECT_EQ(count("SELECT count(*) FROM BI_EMPLE"), 300);
+    EXPECT_EQ(count("SELECT count(*) FROM NM_ZOLTA"), 3000);
+    EXPECT_GT(count("SELECT count(*) FROM NM_CONTR WHERE IND_ACTI = 'A'"), 200);
+    EXPECT_GT(count("SELECT count(*) FROM NM_CONTR WHERE IND_ACTI = 'I'"), 20);
+    EXPECT_EQ(count("SELECT count(*) FROM GN_EMPRE WHERE length(BMP_REPO) > 54"), 5);
     for (const char* letter : {"C", "D", "A"}) {
         auto users = db.Prepare("SELECT count(*) FROM GN_USUAR WHERE PER_USUA LIKE '%' || ? || '%'", SqlTrust::Server);
         users->Bind(1, letter);
         users->Step();
         EXPECT_GT(users->ColumnInt64(0), 0) << letter;
     }
-    EXPECT_EQ(count(db, "SELECT count(*) FROM GN_USUAR WHERE CLA_USUA LIKE '%Zolta%'"), 0)
+    EXPECT_EQ(count("SELECT count(*) FROM GN_USUAR WHERE CLA_USUA LIKE '%Zolta%'"), 0)
         << "credentials are kept only as hashes";
 }
 
@@ -67,8 +68,8 @@ TEST_F(DemoDatabase, ClientSqlCannotReachPrivateTablesOrTheSchema) {
 
 TEST_F(DemoDatabase, TextsCompareWithoutTrailingBlanksAndConcatTakesTwoArguments) {
     Schema::Create(db);
-    db.ExecuteScript("INSERT INTO NM_NCMCO VALUES (1, '510506', 'SUELDOS')");
-    EXPECT_EQ(count(db, "SELECT count(*) FROM NM_NCMCO WHERE COD_CUEN = '510506    '"), 1);
+    db.Prepare("INSERT INTO NM_NCMCO VALUES (1, '510506', 'SUELDOS')", SqlTrust::Server)->Run();
+    EXPECT_EQ(count("SELECT count(*) FROM NM_NCMCO WHERE COD_CUEN = '510506    '"), 1);
     auto concat = db.Prepare("SELECT CONCAT (CONCAT (RTRIM (COD_CUEN), ' ') , NULL) FROM NM_NCMCO", SqlTrust::Client);
     ASSERT_TRUE(concat->Step());
     EXPECT_EQ(concat->ColumnText(0), "510506 ");

@@ -1,8 +1,7 @@
 #include "ServerFixture.h"
 
-#include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
-#include "platform/server/Schema.h"
+#include "platform/sqlite/SqliteDatabase.h"
 #include "platform/win/Paths.h"
 #include "tests/support/ProcessScratch.h"
 
@@ -50,9 +49,8 @@ std::string ServerTest::Lines(std::initializer_list<const char*> lines) {
 }
 
 double ServerTest::Scalar(const std::string& sql) {
-    ClientSqlPolicy policy(Schema::PrivateTables());
-    SqliteDatabase db(file_.string(), OpenMode::MustExist, policy);
-    auto statement = db.Prepare(sql, SqlTrust::Server);
+    SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
+    auto statement = db.Prepare(sql);
     statement->Step();
     return statement->ColumnDouble(0);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/server/LocalServer.h"
-#include "platform/server/SqliteDatabase.h"
 
 // A server over a fresh copy of one demo database made once per test
 // program, logged in as a demo user unless a test says otherwise.

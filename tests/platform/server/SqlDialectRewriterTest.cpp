@@ -11,10 +11,15 @@ struct RewriteCase {
     const char* expected;
 };
 
+TFormatSettings sessionDates(const char* shortDateFormat) {
+    TFormatSettings dates;
+    dates.ShortDateFormat = shortDateFormat;
+    return dates;
+}
+
 class SqlDialectRewriterTest : public ::testing::TestWithParam<RewriteCase> {
 protected:
-    void SetUp() override { FormatSettings().ShortDateFormat = "dd/mm/yyyy"; }
-    SqlDialectRewriter rewriter{{"FEC_PROC", "act_hora"}};
+    SqlDialectRewriter rewriter{{"FEC_PROC", "act_hora"}, sessionDates("dd/mm/yyyy")};
 };
 
 TEST_P(SqlDialectRewriterTest, BringsTheStatementToSqlite) {
@@ -50,11 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"WHERE FEC_PROC BETWEEN 01/01/2024 AND '31/01/2024'", "WHERE FEC_PROC BETWEEN 45292 AND 45322"},
         RewriteCase{"WHERE VAL_TRAN >= 10/2/5 AND FEC_PROC = 1 / 2 / 2024", "WHERE VAL_TRAN >= 10/2/5 AND FEC_PROC = 1 / 2 / 2024"}));
 
-TEST(SqlDialectRewriter, FollowsTheShortDateFormatInForce) {
-    SqlDialectRewriter rewriter({"FEC_PROC"});
-    FormatSettings().ShortDateFormat = "mm/dd/yyyy";
+TEST(SqlDialectRewriter, FollowsTheSessionsShortDateFormat) {
+    SqlDialectRewriter rewriter({"FEC_PROC"}, sessionDates("mm/dd/yyyy"));
     EXPECT_EQ(rewriter.Rewrite("FEC_PROC = '03/05/2024'"), "FEC_PROC = 45356");
-    FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "SuiteFixture.h"
 
-#include "platform/server/ClientSqlPolicy.h"
 #include "platform/server/DemoData.h"
-#include "platform/server/Schema.h"
-#include "platform/server/SqliteDatabase.h"
+#include "platform/sqlite/SqliteDatabase.h"
 
 namespace {
 
@@ -37,9 +35,8 @@ void SuiteTest::TearDown() {
 }
 
 double SuiteTest::Scalar(const std::string& sql) {
-    ClientSqlPolicy policy(Schema::PrivateTables());
-    SqliteDatabase db(file_.string(), OpenMode::MustExist, policy);
-    auto statement = db.Prepare(sql, SqlTrust::Server);
+    SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
+    auto statement = db.Prepare(sql);
     statement->Step();
     return statement->ColumnDouble(0);
 }

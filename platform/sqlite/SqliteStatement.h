@@ -5,11 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Variant.h"
+
+// A failure that SQLite reported, with its extended result code.
+class ESqliteError : public EDatabaseError {
+public:
+    ESqliteError(const std::string& message, int code) : EDatabaseError(message), Code(code) {}
+    int Code;
+};
+
+// A file that cannot be opened as a database; `Reason` is SQLite's message.
+class ESqliteOpenError : public ESqliteError {
+public:
+    ESqliteOpenError(const std::string& path, const ESqliteError& cause)
+        : ESqliteError("Cannot open the database " + path + ": " + cause.Message, cause.Code), Reason(cause.Message) {}
+    std::string Reason;
+};
 
 // What a result column is: its name and, when it reads a table column, that
 // column's table, name, declared type and NOT NULL constraint.
-struct ResultColumn {
+struct SqliteColumn {
     std::string name;
     std::string declaredType;  // empty for expressions
     std::string originTable;
@@ -19,7 +35,7 @@ struct ResultColumn {
 
 // One prepared SQLite statement, owned. Binding takes variants; reading gives
 // the raw storage classes, so the caller decides the field kind of a column.
-// Every failure raises EDatabaseError with the database's message.
+// Every failure raises ESqliteError with the database's message.
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
@@ -45,18 +61,21 @@ public:
 
     int ColumnCount() const { return sqlite3_column_count(statement_); }
     // Worked out once, on first use.
-    const std::vector<ResultColumn>& Columns() const;
+    const std::vector<SqliteColumn>& Columns() const;
     int ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
     bool IsNull(int column) const { return ColumnType(column) == SQLITE_NULL; }
     std::int64_t ColumnInt64(int column) const { return sqlite3_column_int64(statement_, column); }
     double ColumnDouble(int column) const { return sqlite3_column_double(statement_, column); }
     std::string ColumnText(int column) const;
 
+    // Raises ESqliteError with the connection's last error, or with `message`.
+    [[noreturn]] static void Fail(sqlite3* db);
+    [[noreturn]] static void Fail(sqlite3* db, const std::string& message);
+
 private:
-    [[noreturn]] void fail() const;
 
     sqlite3* db_;
     sqlite3_stmt* statement_;
-    mutable std::vector<ResultColumn> columns_;
+    mutable std::vector<SqliteColumn> columns_;
     mutable bool described_ = false;
 };

@@ -5,13 +5,13 @@
 
 #include <sqlite3.h>
 
-// What SQL sent by a client may do: read and change the rows of the data
-// tables. It may not read or change the server's private tables (users and
-// their credential hashes, sessions, settings), change the schema, attach
-// files, run pragmas or steer transactions, which the server keeps for itself.
-class ClientSqlPolicy {
+// The client policy of SqlTrust::Client (EngineDatabase.h) as an SQLite
+// authorizer: reading and changing the rows of the data tables is allowed;
+// the private tables, schema changes, attached files, pragmas and
+// transactions are denied while a client's statement is prepared.
+class SqliteClientPolicy {
 public:
-    explicit ClientSqlPolicy(std::set<std::string> privateTables);
+    explicit SqliteClientPolicy(std::set<std::string> privateTables);
 
     // Installs the policy on the connection until Uninstall.
     void Install(sqlite3* db) const;

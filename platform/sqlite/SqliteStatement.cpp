@@ -1,4 +1,4 @@
-#include "platform/server/SqliteStatement.h"
+#include "platform/sqlite/SqliteStatement.h"
 
 #include "platform/rtl/Exceptions.h"
 
@@ -10,8 +10,12 @@ std::string textOrEmpty(const char* text) {
 
 }  // namespace
 
-void SqliteStatement::fail() const {
-    throw EDatabaseError(sqlite3_errmsg(db_));
+void SqliteStatement::Fail(sqlite3* db) {
+    Fail(db, sqlite3_errmsg(db));
+}
+
+void SqliteStatement::Fail(sqlite3* db, const std::string& message) {
+    throw ESqliteError(message, sqlite3_extended_errcode(db));
 }
 
 std::string SqliteStatement::ParameterName(int index) const {
@@ -38,25 +42,25 @@ void SqliteStatement::Bind(int index, const Variant& value) {
         }
         case VarType::Array:
         case VarType::Object:
-            throw EDatabaseError("Parameter " + ParameterName(index) +
-                                 " holds a value that the database cannot store");
+            throw ESqliteError("Parameter " + ParameterName(index) + " holds a value that the database cannot store",
+                               SQLITE_MISMATCH);
     }
-    if (rc != SQLITE_OK) fail();
+    if (rc != SQLITE_OK) Fail(db_);
 }
 
 void SqliteStatement::BindBlob(int index, const std::string& bytes) {
     if (sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) !=
         SQLITE_OK)
-        fail();
+        Fail(db_);
 }
 
 bool SqliteStatement::Step() {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    const std::string message = sqlite3_errmsg(db_);
+    const ESqliteError error(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
     sqlite3_reset(statement_);
-    throw EDatabaseError(message);
+    throw error;
 }
 
 void SqliteStatement::Run() {
@@ -69,10 +73,10 @@ void SqliteStatement::Reset() {
     sqlite3_clear_bindings(statement_);
 }
 
-const std::vector<ResultColumn>& SqliteStatement::Columns() const {
+const std::vector<SqliteColumn>& SqliteStatement::Columns() const {
     if (described_) return columns_;
     for (int column = 0; column < ColumnCount(); ++column) {
-        ResultColumn described{textOrEmpty(sqlite3_column_name(statement_, column)),
+        SqliteColumn described{textOrEmpty(sqlite3_column_name(statement_, column)),
                                textOrEmpty(sqlite3_column_decltype(statement_, column)),
                                textOrEmpty(sqlite3_column_table_name(statement_, column)),
                                textOrEmpty(sqlite3_column_origin_name(statement_, column)), false};

@@ -1,26 +1,26 @@
-#include "platform/server/ClientSqlPolicy.h"
+#include "platform/server/SqliteClientPolicy.h"
 
 #include "platform/rtl/SysUtils.h"
 
-ClientSqlPolicy::ClientSqlPolicy(std::set<std::string> privateTables) {
+SqliteClientPolicy::SqliteClientPolicy(std::set<std::string> privateTables) {
     for (const std::string& table : privateTables) privateTables_.insert(UpperCase(table));
 }
 
-void ClientSqlPolicy::Install(sqlite3* db) const {
-    sqlite3_set_authorizer(db, &ClientSqlPolicy::authorize, const_cast<ClientSqlPolicy*>(this));
+void SqliteClientPolicy::Install(sqlite3* db) const {
+    sqlite3_set_authorizer(db, &SqliteClientPolicy::authorize, const_cast<SqliteClientPolicy*>(this));
 }
 
-void ClientSqlPolicy::Uninstall(sqlite3* db) {
+void SqliteClientPolicy::Uninstall(sqlite3* db) {
     sqlite3_set_authorizer(db, nullptr, nullptr);
 }
 
-bool ClientSqlPolicy::isPrivate(const char* table) const {
+bool SqliteClientPolicy::isPrivate(const char* table) const {
     return table && privateTables_.count(UpperCase(table)) > 0;
 }
 
-int ClientSqlPolicy::authorize(void* self, int action, const char* first, const char*, const char*,
+int SqliteClientPolicy::authorize(void* self, int action, const char* first, const char*, const char*,
                                const char*) {
-    const auto& policy = *static_cast<const ClientSqlPolicy*>(self);
+    const auto& policy = *static_cast<const SqliteClientPolicy*>(self);
     switch (action) {
         case SQLITE_SELECT:
         case SQLITE_FUNCTION:
