@@ -38,6 +38,13 @@ std::string withoutQuotes(std::string value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+// The value as a line keeps it so that reading gives it back: a value that
+// reading would trim or take out of its quotes gets a pair of its own.
+std::string savedForm(std::string_view value) {
+    const std::string text(value);
+    return Trim(text) != text || withoutQuotes(text) != text ? "\"" + text + "\"" : text;
+}
+
 }  // namespace
 
 IniDocument::IniDocument(std::string_view text) {
@@ -99,7 +106,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
 }
 
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
-    std::string text = std::string(key) + "=" + std::string(value);
+    std::string text = std::string(key) + "=" + savedForm(value);
     std::size_t header = findSection(section);
     if (header == none) {
         insertLine(lines_.size(), "[" + std::string(section) + "]");

@@ -33,6 +33,9 @@ public:
 
     // Rewrites the key's first occurrence, or adds the key after the
     // section's last entry, or adds the section at the end of the text.
+    // Reading takes the blanks around a value and one pair of matching
+    // quotes off it, so a value that has either is written in quotes of
+    // its own: every value reads back as it was written.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
 
 private:

@@ -10,6 +10,8 @@
 #include "platform/db/Field.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/suite/QbeCondition.h"
+#include "platform/suite/QbeQuery.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/TVXDBQbeDialog.h"
 #include "platform/vcl/Application.h"
@@ -156,6 +158,20 @@ TEST_F(ConsultasGuardadas, EachFormOfASavedValueGivesItsCondition) {
         const std::string condicion = *caso.condicion ? std::string("Where ") + caso.condicion : "";
         EXPECT_EQ(forma.QryPrueba->CommandText(), gStSqlBase + " " + condicion + " ") << caso.entrada;
         EXPECT_TRUE(forma.QryPrueba->Active()) << caso.entrada;
+    }
+    EXPECT_TRUE(Mostrados().empty());
+}
+
+// A text value saved by the query-by-example dialog selects, read back, what it selected live.
+TEST_F(ConsultasGuardadas, ASavedTextValueGivesBackItsLiveCondition) {
+    TFrmPrueba& forma = Arrancar();
+    const TField& campo = *forma.QryPrueba->FieldByName("NRO_CONT");
+    for (const char* tecleado : {"\"C2018-781\"", "'", "\"", "'C-1", "C-1'", "' '", "\"C%\""}) {
+        const QbeCondition condicion = ParseQbeCondition(campo, "NRO_CONT", tecleado);
+        QbeQuery{{condicion}, {}}.SaveToFile(std::string(kCarpeta) + "\\Caso.vqb");
+        Aplicar(forma, "Caso");
+        EXPECT_EQ(forma.QryPrueba->CommandText(), gStSqlBase + " Where " + condicion.sql + " ") << tecleado;
+        EXPECT_TRUE(forma.QryPrueba->Active()) << tecleado;
     }
     EXPECT_TRUE(Mostrados().empty());
 }

@@ -106,6 +106,36 @@ TEST_F(IniFilesTest, WriteReplacesTheFirstOccurrenceAndKeepsEveryOtherByte) {
     EXPECT_EQ(ini.ReadString("grilla", "colorfoco", ""), "clInfoBk");
 }
 
+// Reading takes blanks and one pair of quotes off a value; what is written
+// comes back as it was, and plain values are written as they are.
+TEST_F(IniFilesTest, EveryValueReadsBackAsItWasWritten) {
+    struct Case {
+        const char* value;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"\"C2018-781\"", "K=\"\"C2018-781\"\""},
+             Case{"'", "K='"},
+             Case{"''", "K=\"''\""},
+             Case{"'a'", "K=\"'a'\""},
+             Case{"\"", "K=\""},
+             Case{"'a\"", "K='a\""},
+             Case{" a ", "K=\" a \""},
+             Case{"   ", "K=\"   \""},
+             Case{"", "K="},
+             Case{"a=b;c", "K=a=b;c"},
+             Case{"O'Brien", "K=O'Brien"},
+         }) {
+        TIniFile ini("c:\\Vorlix\\Consultas\\valores.vqb");
+        ini.WriteString("SQL", "K", c.value);
+        EXPECT_EQ(readFile(root / "Consultas" / "valores.vqb"), std::string("[SQL]\r\n") + c.line + "\r\n") << c.value;
+        EXPECT_EQ(ini.ReadString("SQL", "K", "nada"), c.value);
+        TStringList lines;
+        ini.ReadSectionValues("SQL", lines);
+        EXPECT_EQ(lines.ValueFromIndex(0), c.value);
+    }
+}
+
 TEST_F(IniFilesTest, PlainPathsAreUsedAsTheyAre) {
     std::filesystem::path file = writeFile("otra/carpeta/Activos.vqb", "[SQL]\nCOD_EMPO=5\n");
     TIniFile ini(file.string());
