@@ -4,13 +4,19 @@
 #include <QApplication>
 #include <QThread>
 
+#include "platform/qt/HintLine.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtInteraction.h"
+#include "platform/qt/ScreenCursor.h"
 #include "platform/vcl/Application.h"
 
 struct QtView::State {
     std::unique_ptr<QApplication> owned;  // null when the application ran before the view
     QApplication* app = nullptr;
     QMetaObject::Connection idle;
+    QtInteraction interaction;
+    std::unique_ptr<ScreenCursor> cursor;
+    std::unique_ptr<HintLine> hintLine;
 };
 
 namespace {
@@ -31,11 +37,17 @@ QtView::QtView(int& argc, char** argv) : state_(std::make_unique<State>()) {
     }
     state_->idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                     &freeReleasedForms);
+    SetInteraction(&state_->interaction);
+    state_->cursor = std::make_unique<ScreenCursor>();
+    state_->hintLine = std::make_unique<HintLine>();
     if (RegisteredQtBackend().install) RegisteredQtBackend().install();
 }
 
 QtView::~QtView() {
     if (RegisteredQtBackend().remove) RegisteredQtBackend().remove();
+    state_->hintLine.reset();
+    state_->cursor.reset();
+    SetInteraction(nullptr);
     QObject::disconnect(state_->idle);
 }
 

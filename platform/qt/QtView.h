@@ -6,8 +6,10 @@ class QApplication;
 
 // The Qt view of the platform, one per process. Starting it starts the Qt
 // application (or takes the one that runs), installs the Qt interaction in
-// place of the headless one and the controls' widget backend when one is
-// registered (QtBackend.h); stopping it, in the destructor, removes both.
+// place of the headless one, shows the screen's cursor as the override
+// cursor, lets the hint line follow the mouse, and installs the controls'
+// widget backend when one is registered (QtBackend.h); stopping it, in the
+// destructor, removes them all and puts the headless interaction back.
 // While its event loop runs idle, the forms released since are freed, as
 // the platform's message loop does.
 class QtView {

@@ -1,5 +1,6 @@
 #include "platform/vcl/HeadlessInteraction.h"
 
+#include "platform/vcl/DialogChoices.h"
 #include "platform/vcl/Form.h"
 
 namespace {
@@ -17,63 +18,6 @@ const char* kindName(DialogKind kind) {
         case DialogKind::PrinterSetup: return "printer set-up";
     }
     return "dialog";
-}
-
-std::vector<TModalResult> messageBoxButtons(unsigned flags) {
-    switch (flags & 0xF) {
-        case MB_OKCANCEL: return {IDOK, IDCANCEL};
-        case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-        case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-        case MB_YESNO: return {IDYES, IDNO};
-        case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-        default: return {IDOK};
-    }
-}
-
-DialogIcon messageBoxIcon(unsigned flags) {
-    switch (flags & 0xF0) {
-        case MB_ICONERROR: return DialogIcon::Error;
-        case MB_ICONQUESTION: return DialogIcon::Question;
-        case MB_ICONWARNING: return DialogIcon::Warning;
-        case MB_ICONINFORMATION: return DialogIcon::Information;
-        default: return DialogIcon::None;
-    }
-}
-
-DialogIcon messageDialogIcon(TMsgDlgType type) {
-    switch (type) {
-        case TMsgDlgType::mtWarning: return DialogIcon::Warning;
-        case TMsgDlgType::mtError: return DialogIcon::Error;
-        case TMsgDlgType::mtInformation: return DialogIcon::Information;
-        case TMsgDlgType::mtConfirmation: return DialogIcon::Question;
-        case TMsgDlgType::mtCustom: return DialogIcon::None;
-    }
-    return DialogIcon::None;
-}
-
-TModalResult resultOf(TMsgDlgBtn button) {
-    switch (button) {
-        case TMsgDlgBtn::mbYes: return mrYes;
-        case TMsgDlgBtn::mbNo: return mrNo;
-        case TMsgDlgBtn::mbOK: return mrOk;
-        case TMsgDlgBtn::mbCancel: return mrCancel;
-        case TMsgDlgBtn::mbAbort: return mrAbort;
-        case TMsgDlgBtn::mbRetry: return mrRetry;
-        case TMsgDlgBtn::mbIgnore: return mrIgnore;
-        case TMsgDlgBtn::mbAll: return mrAll;
-        case TMsgDlgBtn::mbNoToAll: return mrNoToAll;
-        case TMsgDlgBtn::mbYesToAll: return mrYesToAll;
-        case TMsgDlgBtn::mbHelp: return mrNone;
-    }
-    return mrNone;
-}
-
-// What closing the dialog without choosing gives.
-TModalResult cancelLike(const std::vector<TModalResult>& buttons) {
-    for (TModalResult preferred : {mrCancel, mrNo, mrOk})
-        for (TModalResult offered : buttons)
-            if (offered == preferred) return preferred;
-    return buttons.empty() ? mrCancel : buttons.back();
 }
 
 // A dialog not answered yet: closing it cancels.
@@ -158,7 +102,7 @@ bool HeadlessInteraction::answerWith(ShownDialog& dialog, Accept accept) {
 }
 
 TModalResult HeadlessInteraction::answerButtons(ShownDialog& dialog) {
-    dialog.answer = cancelLike(dialog.buttons);
+    dialog.answer = CancelLike(dialog.buttons);
     answerWith<Button>(dialog, [&dialog](const Button& button) {
         if (!offers(dialog, button.value)) return false;
         dialog.answer = button.value;
@@ -169,19 +113,17 @@ TModalResult HeadlessInteraction::answerButtons(ShownDialog& dialog) {
 
 int HeadlessInteraction::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     ShownDialog dialog = shownDialog(DialogKind::MessageBox, caption, text);
-    dialog.icon = messageBoxIcon(flags);
-    dialog.buttons = messageBoxButtons(flags);
-    const auto defaultIndex = static_cast<std::size_t>((flags >> 8) & 0xF);
-    if (defaultIndex < dialog.buttons.size()) dialog.defaultButton = dialog.buttons[defaultIndex];
+    dialog.icon = MessageBoxIcon(flags);
+    dialog.buttons = MessageBoxButtons(flags);
+    dialog.defaultButton = MessageBoxDefaultButton(flags);
     return answerButtons(dialog);
 }
 
 TModalResult HeadlessInteraction::MessageDialog(const std::string& text, TMsgDlgType type,
                                                 const TMsgDlgButtons& buttons, int) {
     ShownDialog dialog = shownDialog(DialogKind::MessageDialog, "", text);
-    dialog.icon = messageDialogIcon(type);
-    for (TMsgDlgBtn button : buttons)
-        if (resultOf(button) != mrNone) dialog.buttons.push_back(resultOf(button));
+    dialog.icon = MessageDialogIcon(type);
+    dialog.buttons = MessageDialogButtons(buttons);
     if (!dialog.buttons.empty()) dialog.defaultButton = dialog.buttons.front();
     return answerButtons(dialog);
 }

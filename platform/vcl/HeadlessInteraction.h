@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/vcl/DialogChoices.h"
 #include "platform/vcl/Interaction.h"
 
 enum class DialogKind { MessageBox, MessageDialog, Message, Modal, OpenFile, SaveFile, Color, Date, PrinterSetup };
-enum class DialogIcon { None, Error, Warning, Information, Question };
 
 // One dialog as it was shown, and how it was answered.
 struct ShownDialog {

@@ -11,6 +11,7 @@ TScreen::TScreen(TComponent* owner) : TComponent(owner) {}
 void TScreen::SetCursor(TCursor cursor) {
     cursor_ = cursor;
     cursorHistory_.push_back(cursor);
+    if (cursorObserver_) cursorObserver_(cursor);
 }
 
 HCURSOR TScreen::Cursors(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     void SetCursor(TCursor cursor);
     const std::vector<TCursor>& CursorHistory() const { return cursorHistory_; }
     void ClearCursorHistory() { cursorHistory_.clear(); }
+    // Told after every assignment, so a windowing view shows the cursor at
+    // once, also in the middle of long work that runs no event loop.
+    void SetCursorObserver(std::function<void(TCursor)> observer) { cursorObserver_ = std::move(observer); }
     // Custom cursor slots; an empty slot holds 0.
     HCURSOR Cursors(int index) const;
     void SetCursors(int index, HCURSOR cursor);
@@ -54,6 +58,7 @@ public:
 private:
     TCursor cursor_ = crDefault;
     std::vector<TCursor> cursorHistory_;
+    std::function<void(TCursor)> cursorObserver_;
     std::map<int, HCURSOR> cursors_;
     TForm* activeForm_ = nullptr;
     std::vector<TForm*> forms_;

@@ -1,0 +1,48 @@
+#include "platform/qt/ScreenCursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "platform/vcl/Screen.h"
+
+Qt::CursorShape CursorShape(TCursor cursor) {
+    switch (cursor) {
+        case crNone: return Qt::BlankCursor;
+        case crCross: return Qt::CrossCursor;
+        case crIBeam: return Qt::IBeamCursor;
+        case crSizeNESW: return Qt::SizeBDiagCursor;
+        case crSizeNS: return Qt::SizeVerCursor;
+        case crSizeNWSE: return Qt::SizeFDiagCursor;
+        case crSizeWE: return Qt::SizeHorCursor;
+        case crUpArrow: return Qt::UpArrowCursor;
+        case crHourGlass:
+        case crSQLWait: return Qt::WaitCursor;
+        case crDrag:
+        case crMultiDrag: return Qt::DragCopyCursor;
+        case crNoDrop:
+        case crNo: return Qt::ForbiddenCursor;
+        case crHSplit: return Qt::SplitHCursor;
+        case crVSplit: return Qt::SplitVCursor;
+        case crAppStart: return Qt::BusyCursor;
+        case crHelp: return Qt::WhatsThisCursor;
+        case crHandPoint: return Qt::PointingHandCursor;
+        case crSizeAll: return Qt::SizeAllCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+ScreenCursor::ScreenCursor() {
+    Screen()->SetCursorObserver([this](TCursor cursor) { show(cursor); });
+    show(Screen()->Cursor());
+}
+
+ScreenCursor::~ScreenCursor() {
+    Screen()->SetCursorObserver(nullptr);
+    show(crDefault);
+}
+
+void ScreenCursor::show(TCursor cursor) {
+    if (overriding_) QApplication::restoreOverrideCursor();
+    overriding_ = cursor != crDefault;
+    if (overriding_) QApplication::setOverrideCursor(QCursor(CursorShape(cursor)));
+}
