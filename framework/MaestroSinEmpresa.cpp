@@ -29,7 +29,9 @@ const TfrmMaestroSinEmpresa* gFormaConManejadores = nullptr;
 
 TfrmMaestroSinEmpresa::TfrmMaestroSinEmpresa(TComponent* owner) : TForm(owner) {}
 
-TfrmMaestroSinEmpresa::~TfrmMaestroSinEmpresa() = default;
+TfrmMaestroSinEmpresa::~TfrmMaestroSinEmpresa() {
+    if (!Destroying()) BeforeDestruction();
+}
 
 void TfrmMaestroSinEmpresa::PublishMethods(MethodTable& table) {
     TForm::PublishMethods(table);

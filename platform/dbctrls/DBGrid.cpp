@@ -30,7 +30,7 @@ TDBGrid::TDBGrid(TComponent* owner)
           .activeChanged = [this] { activeChanged(); },
           .dataSetChanged = [this] { rowsChanged(); },
           .recordChanged = [this](TField* field) { recordChanged(field); },
-          .editingChanged = [this] { Changed("Cells"); },
+          .editingChanged = [this] { Changed(ViewChange::Cells); },
           .updateData = [this] { CommitEditor(); },
       }) {
     SetTabStop(true);
@@ -45,12 +45,12 @@ void TDBGrid::SetDataSource(TDataSource* source) {
 
 void TDBGrid::SetOptions(const TDBGridOptions& options) {
     options_ = options;
-    Changed("Options");
+    Changed(ViewChange::Style);
 }
 
 void TDBGrid::SetReadOnly(bool readOnly) {
     link_.SetReadOnly(readOnly);
-    Changed("Cells");
+    Changed(ViewChange::Cells);
 }
 
 void TDBGrid::Loaded() {
@@ -71,12 +71,12 @@ void TDBGrid::activeChanged() {
 void TDBGrid::rowsChanged() {
     keepCurrentRowShown();
     resetEditor();
-    Changed("Cells");
+    Changed(ViewChange::Cells);
 }
 
 void TDBGrid::recordChanged(TField* field) {
     if (!field || field == SelectedField()) resetEditor();
-    Changed("Cells");
+    Changed(ViewChange::Cells);
 }
 
 void TDBGrid::resetEditor() {
@@ -84,7 +84,7 @@ void TDBGrid::resetEditor() {
     editorText_ = field ? field->Text() : std::string();
     editorModified_ = false;
     editorTextSelected_ = true;
-    Changed("Editor");
+    Changed(ViewChange::Editor);
 }
 
 TColumn* TDBGrid::SelectedColumn() const {
@@ -103,7 +103,7 @@ void TDBGrid::SetSelectedIndex(int index) {
     Fire(onColExit_, this);
     selectedIndex_ = index;
     resetEditor();
-    Changed("Selection");
+    Changed(ViewChange::Selection);
     Fire(onColEnter_, this);
 }
 
@@ -183,7 +183,7 @@ void TDBGrid::typeIntoEditor(char32_t key) {
     if (key == U'\b') DropLastCodePoint(editorText_);
     else AppendUtf8(editorText_, key);
     editorModified_ = true;
-    Changed("Editor");
+    Changed(ViewChange::Editor);
 }
 
 void TDBGrid::escape() {

@@ -109,7 +109,7 @@ public:
     void DoExit() override;
     void Loaded() override;
     // Used by the columns: their layout or settings changed.
-    void LayoutChanged() { Changed("Columns"); }
+    void LayoutChanged() { Changed(ViewChange::Columns); }
 
 protected:
     void KeyPressed(char32_t key) override;

@@ -5,6 +5,7 @@
 #include "platform/vcl/Clipboard.h"
 
 TDBImage::TDBImage(TComponent* owner) : TDataFieldControl(owner, [this] { showField(); }, [] {}) {
+    picture_.SetOnChange([this] { Changed(ViewChange::Glyph); });
     SetTabStop(true);
     SetBounds(0, 0, 105, 105);
 }
@@ -18,7 +19,6 @@ void TDBImage::showField() {
     } catch (const EInvalidGraphic&) {
         picture_.Bitmap().Clear();
     }
-    Changed("Picture");
 }
 
 void TDBImage::CopyToClipboard() const {

@@ -14,11 +14,15 @@ class TDBImage : public TDataFieldControl<TWinControl> {
 public:
     explicit TDBImage(TComponent* owner);
     bool ReadOnly() const { return link_.ReadOnly(); }
-    void SetReadOnly(bool readOnly) { link_.SetReadOnly(readOnly); }
+    void SetReadOnly(bool readOnly) {
+        if (readOnly == link_.ReadOnly()) return;
+        link_.SetReadOnly(readOnly);
+        Changed(ViewChange::ReadOnly);
+    }
     bool Stretch() const { return stretch_; }
-    void SetStretch(bool stretch) { stretch_ = stretch; }
+    void SetStretch(bool stretch) { UpdateProperty(stretch_, stretch, ViewChange::Glyph); }
     bool Center() const { return center_; }
-    void SetCenter(bool center) { center_ = center; }
+    void SetCenter(bool center) { UpdateProperty(center_, center, ViewChange::Glyph); }
 
     TPicture& Picture() { return picture_; }
     void CopyToClipboard() const;

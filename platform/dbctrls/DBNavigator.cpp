@@ -16,6 +16,7 @@ TDBNavigator::TDBNavigator(TComponent* owner)
       }) {
     for (int button = 0; button <= static_cast<int>(TNavigateBtn::nbRefresh); ++button)
         visibleButtons_.insert(static_cast<TNavigateBtn>(button));
+    hints_.SetOnChange([this] { Changed(ViewChange::Hint); });
     SetBounds(0, 0, 241, 25);
 }
 

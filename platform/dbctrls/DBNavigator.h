@@ -32,7 +32,7 @@ public:
     TStringList& Hints() { return hints_; }
     std::string ButtonHint(TNavigateBtn button) const;
     bool Flat() const { return flat_; }
-    void SetFlat(bool flat) { flat_ = flat; }
+    void SetFlat(bool flat) { UpdateProperty(flat_, flat, ViewChange::Style); }
     // Delete asks for confirmation first (through the interaction).
     bool ConfirmDelete() const { return confirmDelete_; }
     void SetConfirmDelete(bool confirm) { confirmDelete_ = confirm; }
@@ -50,7 +50,7 @@ protected:
     virtual void RefreshDataSet(TDataSet& dataSet);
 
 private:
-    void buttonsChanged() { Changed("Buttons"); }
+    void buttonsChanged() { Changed(ViewChange::Items); }
 
     TNavButtonSet visibleButtons_;
     TStringList hints_;

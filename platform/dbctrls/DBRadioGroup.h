@@ -15,7 +15,11 @@ public:
     explicit TDBRadioGroup(TComponent* owner);
     TStringList& Values() { return values_; }
     bool ReadOnly() const { return link_.ReadOnly(); }
-    void SetReadOnly(bool readOnly) { link_.SetReadOnly(readOnly); }
+    void SetReadOnly(bool readOnly) {
+        if (readOnly == link_.ReadOnly()) return;
+        link_.SetReadOnly(readOnly);
+        Changed(ViewChange::ReadOnly);
+    }
 
     // The value of the selected item; "" when none is selected.
     std::string Value();

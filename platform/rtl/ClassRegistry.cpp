@@ -81,20 +81,21 @@ std::string ClassInfo::upper(const std::string& name) {
     return UpperCase(name);
 }
 
-ClassInfo& ClassInfo::Custom(const std::string& name, PropertySetter setter) {
-    setters_[upper(name)] = std::move(setter);
+ClassInfo& ClassInfo::Custom(const std::string& name, PropertySetter setter, PropertyShape shape) {
+    setters_.insert_or_assign(upper(name), PropertyEntry{name, std::move(setter), std::move(shape)});
     return *this;
 }
 
 ClassInfo& ClassInfo::Ignored(const std::string& name) {
-    return Custom(name, [](TPersistent&, const ResourceValue&, const ResourceContext&) {});
+    return Custom(
+        name, [](TPersistent&, const ResourceValue&, const ResourceContext&) {}, {PropertyShape::Kind::Ignored});
 }
 
 const PropertySetter* ClassInfo::FindSetter(const std::string& name) const {
     const std::string key = upper(name);
     for (const ClassInfo* info = this; info; info = info->Base()) {
         auto found = info->setters_.find(key);
-        if (found != info->setters_.end()) return &found->second;
+        if (found != info->setters_.end()) return &found->second.set;
     }
     return nullptr;
 }

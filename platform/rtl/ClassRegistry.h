@@ -88,6 +88,16 @@ struct ResourceContext {
     std::function<void(std::function<void()>)> defer;
 };
 
+// What kind of value a published property takes, so that tools and tests
+// can walk a class's properties without knowing each setter.
+struct PropertyShape {
+    enum class Kind { Integer, Float, Boolean, String, Strings, Choice, ChoiceSet, Reference, Event, Collection,
+                      Binary, Ignored, Other };
+    Kind kind = Kind::Other;
+    std::vector<std::string> choices;        // Choice and ChoiceSet: the identifiers
+    std::optional<std::type_index> target;   // Reference: the class referred to
+};
+
 // Sets one property of an object from a resource value.
 using PropertySetter = std::function<void(TPersistent&, const ResourceValue&, const ResourceContext&)>;
 // The sub-object behind a nested property ("Font" of "Font.Name").
@@ -109,31 +119,40 @@ public:
     template <class T, class V>
     ClassInfo& Property(const std::string& name, void (T::*setter)(V)) {
         using Value = std::remove_cvref_t<V>;
-        return Custom(name, [setter](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
-            (static_cast<T&>(object).*setter)(Convert<Value>(value));
-        });
+        return Custom(
+            name,
+            [setter](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+                (static_cast<T&>(object).*setter)(Convert<Value>(value));
+            },
+            {ShapeOf<Value>()});
     }
     // Reference to another component by name, set once all exist. An unknown
     // name or a component of another class raises EResourceValue.
     template <class T, class C>
     ClassInfo& Reference(const std::string& name, void (T::*setter)(C*)) {
-        return Custom(name, [setter](TPersistent& object, const ResourceValue& value, const ResourceContext& context) {
-            const std::string target = value.AsIdentifier();
-            T* self = &static_cast<T&>(object);
-            auto resolve = context.resolve;
-            context.defer([self, setter, target, resolve] {
-                C* component = dynamic_cast<C*>(resolve(target));
-                if (!component) throw EResourceValue("Component '" + target + "' not found or of another class");
-                (self->*setter)(component);
-            });
-        });
+        return Custom(
+            name,
+            [setter](TPersistent& object, const ResourceValue& value, const ResourceContext& context) {
+                const std::string target = value.AsIdentifier();
+                T* self = &static_cast<T&>(object);
+                auto resolve = context.resolve;
+                context.defer([self, setter, target, resolve] {
+                    C* component = dynamic_cast<C*>(resolve(target));
+                    if (!component) throw EResourceValue("Component '" + target + "' not found or of another class");
+                    (self->*setter)(component);
+                });
+            },
+            {PropertyShape::Kind::Reference, {}, std::type_index(typeid(C))});
     }
     // Event property: the resource names a handler of the root's method table.
     template <class T, class Signature>
     ClassInfo& Event(const std::string& name, void (T::*setter)(std::function<Signature>)) {
-        return Custom(name, [setter](TPersistent& object, const ResourceValue& value, const ResourceContext& context) {
-            (static_cast<T&>(object).*setter)(context.methods.Find<Signature>(value.AsIdentifier()));
-        });
+        return Custom(
+            name,
+            [setter](TPersistent& object, const ResourceValue& value, const ResourceContext& context) {
+                (static_cast<T&>(object).*setter)(context.methods.Find<Signature>(value.AsIdentifier()));
+            },
+            {PropertyShape::Kind::Event});
     }
     // A nested object whose own class table holds the rest of the path.
     template <class T, class Sub>
@@ -144,7 +163,7 @@ public:
                                                                  }});
         return *this;
     }
-    ClassInfo& Custom(const std::string& name, PropertySetter setter);
+    ClassInfo& Custom(const std::string& name, PropertySetter setter, PropertyShape shape = {});
     // A property the resources carry but this platform deliberately ignores
     // (design-time data, Windows-only settings); kept on an explicit list.
     ClassInfo& Ignored(const std::string& name);
@@ -157,8 +176,26 @@ public:
     };
     const SubObjectEntry* FindSubObject(const std::string& name) const;
 
+    // This class's own properties and sub-objects (not the bases'), by name
+    // in capitals, with the name as registered.
+    struct PropertyEntry {
+        std::string name;
+        PropertySetter set;
+        PropertyShape shape;
+    };
+    const std::map<std::string, PropertyEntry>& OwnProperties() const { return setters_; }
+    const std::map<std::string, SubObjectEntry>& OwnSubObjects() const { return subObjects_; }
+
     template <class Value>
     static Value Convert(const ResourceValue& value);
+    template <class Value>
+    static PropertyShape::Kind ShapeOf() {
+        if constexpr (std::is_same_v<Value, bool>) return PropertyShape::Kind::Boolean;
+        else if constexpr (std::is_integral_v<Value>) return PropertyShape::Kind::Integer;
+        else if constexpr (std::is_floating_point_v<Value>) return PropertyShape::Kind::Float;
+        else if constexpr (std::is_same_v<Value, std::string>) return PropertyShape::Kind::String;
+        else return PropertyShape::Kind::Strings;
+    }
 
 private:
     friend class ClassRegistry;
@@ -168,7 +205,7 @@ private:
     std::type_index type_;
     std::optional<std::type_index> base_;
     std::function<TComponent*(TComponent*)> create_;
-    std::map<std::string, PropertySetter> setters_;
+    std::map<std::string, PropertyEntry> setters_;
     std::map<std::string, SubObjectEntry> subObjects_;
 };
 
@@ -209,6 +246,8 @@ public:
     const ClassInfo* Find(std::type_index type) const;
     // Raises EClassNotFound naming the class.
     const ClassInfo& Get(const std::string& name) const;
+    // Every registered class, by name in capitals.
+    const std::map<std::string, std::unique_ptr<ClassInfo>>& Classes() const { return byName_; }
 
 private:
     ClassInfo& add(const std::string& name, std::type_index type, std::optional<std::type_index> base);

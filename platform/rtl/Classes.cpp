@@ -49,6 +49,7 @@ int TStringList::Add(std::string line) {
 int TStringList::AddObject(std::string line, TObject* object) {
     lines_.push_back(std::move(line));
     objects_.push_back(object);
+    changed();
     return Count() - 1;
 }
 
@@ -56,22 +57,36 @@ void TStringList::Insert(int index, std::string line) {
     checkIndex(index, Count() + 1);
     lines_.insert(lines_.begin() + index, std::move(line));
     objects_.insert(objects_.begin() + index, nullptr);
+    changed();
 }
 
 void TStringList::Delete(int index) {
     checkIndex(index, Count());
     lines_.erase(lines_.begin() + index);
     objects_.erase(objects_.begin() + index);
+    changed();
 }
 
 void TStringList::Clear() {
     lines_.clear();
     objects_.clear();
+    changed();
 }
 
 void TStringList::Assign(const TStringList& other) {
     lines_ = other.lines_;
     objects_ = other.objects_;
+    changed();
+}
+
+void TStringList::changed() const {
+    if (onChange_) onChange_();
+}
+
+void TStringList::replaceLines(std::vector<std::string> lines) {
+    objects_.assign(lines.size(), nullptr);
+    lines_ = std::move(lines);
+    changed();
 }
 
 int TStringList::IndexOf(std::string_view line) const {
@@ -88,6 +103,7 @@ TObject* TStringList::Objects(int index) const {
 void TStringList::SetObjects(int index, TObject* object) {
     checkIndex(index, Count());
     objects_[at(index)] = object;
+    changed();
 }
 
 std::string TStringList::Names(int index) const {
@@ -116,8 +132,12 @@ void TStringList::SetValues(std::string_view name, std::string_view value) {
         return;
     }
     std::string line = std::string(name) + kNameValueSeparator + std::string(value);
-    if (index < 0) Add(std::move(line));
-    else lines_[at(index)] = std::move(line);
+    if (index < 0) {
+        Add(std::move(line));
+        return;
+    }
+    lines_[at(index)] = std::move(line);
+    changed();
 }
 
 std::string TStringList::Text() const {
@@ -127,15 +147,16 @@ std::string TStringList::Text() const {
 }
 
 void TStringList::SetText(std::string_view text) {
-    Clear();
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        Add(std::string(text.substr(start, end - start)));
+        lines.emplace_back(text.substr(start, end - start));
         start = end;
         if (start < text.size() && text[start] == '\r') ++start;
         if (start < text.size() && text[start] == '\n') ++start;
     }
+    replaceLines(std::move(lines));
 }
 
 std::string TStringList::CommaText() const {
@@ -143,6 +164,5 @@ std::string TStringList::CommaText() const {
 }
 
 void TStringList::SetCommaText(std::string_view text) {
-    Clear();
-    for (std::string& item : SplitCommaText(text)) Add(std::move(item));
+    replaceLines(SplitCommaText(text));
 }

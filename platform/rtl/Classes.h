@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,17 @@ public:
     std::string CommaText() const;
     void SetCommaText(std::string_view text);
 
+    // Runs once after each change of the lines or objects made through the
+    // list's methods (not through the reference Strings(i) returns).
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+
 private:
     void checkIndex(int index, int count) const;
+    void changed() const;
+    // Replaces every line by those of `lines` with one change.
+    void replaceLines(std::vector<std::string> lines);
+
+    std::function<void()> onChange_;
 
     std::vector<std::string> lines_;
     std::vector<TObject*> objects_;

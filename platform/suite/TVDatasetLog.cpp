@@ -28,7 +28,7 @@ std::string rowText(const TDataSet& dataSet) {
 void TVDatasetLog::SetDataSet(TDataSet* dataSet) {
     if (dataSet == DataSet()) return;
     detach();
-    dataSet_.Set(*this, dataSet);
+    SetComponentReference(*this, dataSet_, dataSet);
     if (dataSet) attach(*dataSet);
 }
 
@@ -80,7 +80,7 @@ void TVDatasetLog::write(const std::string& operation, const std::string& row) {
 void TVDatasetLog::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     // A dataset going away takes its handlers with it.
-    if (operation == TOperation::opRemove) dataSet_.Forget(component);
+    ClearIfFreed(dataSet_, component, operation);
 }
 
 void TVDatasetLog::BeforeDestruction() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/db/DataSet.h"
-#include "platform/suite/ComponentReference.h"
+#include "platform/vcl/ComponentReference.h"
 
 // Records what a dataset posts and deletes in the server's log table
 // GN_LOGBO, one row per change: the operation ("A" added, "M" modified,
@@ -22,6 +22,9 @@
 class TVDatasetLog : public TComponent {
 public:
     explicit TVDatasetLog(TComponent* owner) : TComponent(owner) {}
+    ~TVDatasetLog() override {
+        if (!Destroying()) BeforeDestruction();
+    }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -32,7 +35,7 @@ public:
     const std::string& Usuario() const { return usuario_; }
     void SetUsuario(const std::string& usuario) { usuario_ = usuario; }
 
-    TDataSet* DataSet() const { return dataSet_.Get(); }
+    TDataSet* DataSet() const { return dataSet_; }
     void SetDataSet(TDataSet* dataSet);
 
 protected:
@@ -53,7 +56,7 @@ private:
     bool activo_ = false;
     int closeTime_ = 0;
     std::string usuario_;
-    ComponentReference<TDataSet> dataSet_;
+    TDataSet* dataSet_ = nullptr;
     Handlers previous_;
     std::string pendingOperation_;
     std::string deletedRow_;

@@ -25,6 +25,9 @@ class TDataSet;
 class TVInfoAyuda : public TComponent {
 public:
     explicit TVInfoAyuda(TComponent* owner) : TComponent(owner) {}
+    ~TVInfoAyuda() override {
+        if (!Destroying()) BeforeDestruction();
+    }
 
     void AsignarEventosMouseDown(const std::vector<TLabel*>& labels, const Variant& paths);
     void CrearLlavesInformacion(const std::string& keyName, const std::string& fieldName, TLabel* label);

@@ -67,9 +67,8 @@ void TVNotas::Click() {
 
 void TVNotas::Notification(TComponent* component, TOperation operation) {
     TSpeedButton::Notification(component, operation);
-    if (operation != TOperation::opRemove) return;
-    dataSet_.Forget(component);
-    servidor_.Forget(component);
+    ClearIfFreed(dataSet_, component, operation);
+    ClearIfFreed(servidor_, component, operation);
 }
 
 VORLIX_REGISTER_CLASSES(SuiteNotas) {

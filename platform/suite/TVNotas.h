@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/db/DataSet.h"
-#include "platform/suite/ComponentReference.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/vcl/Buttons.h"
 
@@ -25,8 +25,8 @@ class TVNotas : public TSpeedButton {
 public:
     explicit TVNotas(TComponent* owner);
 
-    TDataSet* DataSet() const { return dataSet_.Get(); }
-    void SetDataSet(TDataSet* dataSet) { dataSet_.Set(*this, dataSet); }
+    TDataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(TDataSet* dataSet) { SetComponentReference(*this, dataSet_, dataSet); }
     const std::string& Campo() const { return campo_; }
     void SetCampo(const std::string& campo) { campo_ = campo; }
     const std::string& Forma() const { return forma_; }
@@ -38,8 +38,8 @@ public:
     const std::string& Usuario() const { return usuario_; }
     void SetUsuario(const std::string& usuario) { usuario_ = usuario; }
 
-    TDCOMConnection* Servidor() const { return servidor_.Get(); }
-    void SetServidor(TDCOMConnection* connection) { servidor_.Set(*this, connection); }
+    TDCOMConnection* Servidor() const { return servidor_; }
+    void SetServidor(TDCOMConnection* connection) { SetComponentReference(*this, servidor_, connection); }
 
     // Whether the server keeps notes for the current record: false without
     // a connection, or when the dataset is closed or has no current row.
@@ -60,8 +60,8 @@ private:
     // The current record's key; false when there is no record to ask for.
     bool recordKey(std::string& key) const;
 
-    ComponentReference<TDataSet> dataSet_;
-    ComponentReference<TDCOMConnection> servidor_;
+    TDataSet* dataSet_ = nullptr;
+    TDCOMConnection* servidor_ = nullptr;
     std::string campo_;
     std::string forma_;
     std::string tituloForma_;

@@ -4,7 +4,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Classes.h"
-#include "platform/suite/ComponentReference.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/vcl/Buttons.h"
 
@@ -38,11 +38,11 @@ public:
     void SetDataBaseName(const std::string& name) { dataBaseName_ = name; }
 
     // The dataset whose current row receives the accepted values; may be none.
-    TDataSet* DataSet() const { return dataSet_.Get(); }
-    void SetDataSet(TDataSet* dataSet) { dataSet_.Set(*this, dataSet); }
+    TDataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(TDataSet* dataSet) { SetComponentReference(*this, dataSet_, dataSet); }
     // The connection the lookup's statement runs on.
-    TDCOMConnection* Servidor() const { return servidor_.Get(); }
-    void SetServidor(TDCOMConnection* connection) { servidor_.Set(*this, connection); }
+    TDCOMConnection* Servidor() const { return servidor_; }
+    void SetServidor(TDCOMConnection* connection) { SetComponentReference(*this, servidor_, connection); }
 
     // Asks the AssignSQL handler to fill `SQL`; nothing without a handler.
     void AssignSQL() { Fire(onAssignSQL_, this); }
@@ -61,7 +61,7 @@ private:
     std::string lookUpField_;
     std::string valorLookUp_;
     std::string dataBaseName_;
-    ComponentReference<TDataSet> dataSet_;
-    ComponentReference<TDCOMConnection> servidor_;
+    TDataSet* dataSet_ = nullptr;
+    TDCOMConnection* servidor_ = nullptr;
     TNotifyEvent onAssignSQL_;
 };

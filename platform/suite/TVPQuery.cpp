@@ -6,7 +6,7 @@ TVPQuery::TVPQuery(TComponent* owner) : TSpeedButton(owner) {}
 
 void TVPQuery::Notification(TComponent* component, TOperation operation) {
     TSpeedButton::Notification(component, operation);
-    if (operation == TOperation::opRemove) servidor_.Forget(component);
+    ClearIfFreed(servidor_, component, operation);
 }
 
 VORLIX_REGISTER_CLASSES(SuiteVPQuery) {

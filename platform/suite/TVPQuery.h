@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/suite/ComponentReference.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/vcl/Buttons.h"
 
@@ -10,12 +10,12 @@ class TVPQuery : public TSpeedButton {
 public:
     explicit TVPQuery(TComponent* owner);
 
-    TDCOMConnection* Servidor() const { return servidor_.Get(); }
-    void SetServidor(TDCOMConnection* connection) { servidor_.Set(*this, connection); }
+    TDCOMConnection* Servidor() const { return servidor_; }
+    void SetServidor(TDCOMConnection* connection) { SetComponentReference(*this, servidor_, connection); }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    ComponentReference<TDCOMConnection> servidor_;
+    TDCOMConnection* servidor_ = nullptr;
 };

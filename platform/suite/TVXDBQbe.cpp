@@ -31,7 +31,7 @@ void setStatement(TClientDataSet& dataSet, const std::string& statement) {
 TVXDBQbe::TVXDBQbe(TComponent* owner) : TSpeedButton(owner) {}
 
 void TVXDBQbe::SetDataset(TDataSet* dataSet) {
-    dataSet_.Set(*this, dataSet);
+    SetComponentReference(*this, dataSet_, dataSet);
     if (auto* client = dynamic_cast<TClientDataSet*>(dataSet)) baseStatement_ = statementOf(*client);
 }
 
@@ -100,7 +100,7 @@ void TVXDBQbe::Click() {
 
 void TVXDBQbe::Notification(TComponent* component, TOperation operation) {
     TSpeedButton::Notification(component, operation);
-    if (operation == TOperation::opRemove) dataSet_.Forget(component);
+    ClearIfFreed(dataSet_, component, operation);
 }
 
 VORLIX_REGISTER_CLASSES(SuiteXDBQbe) {

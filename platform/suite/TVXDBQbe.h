@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/db/DataSet.h"
-#include "platform/suite/ComponentReference.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Buttons.h"
 
 class TClientDataSet;
@@ -38,7 +38,7 @@ class TVXDBQbe : public TSpeedButton {
 public:
     explicit TVXDBQbe(TComponent* owner);
 
-    TDataSet* Dataset() const { return dataSet_.Get(); }
+    TDataSet* Dataset() const { return dataSet_; }
     void SetDataset(TDataSet* dataSet);
     // Takes the base statement and the fields anew; `auditoria`: the audit
     // fields are offered too.
@@ -76,7 +76,7 @@ private:
     std::vector<TField*> queryFields() const;
     std::string statementName(const TField& field) const;
 
-    ComponentReference<TDataSet> dataSet_;
+    TDataSet* dataSet_ = nullptr;
     std::string baseStatement_;
     std::vector<std::string> fieldNames_;
     bool auditoria_ = false;

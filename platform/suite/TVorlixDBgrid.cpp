@@ -12,7 +12,7 @@ constexpr std::string_view kUnknownColour = "Unknown grid colour";
 
 void TVorlixDBgrid::setColour(TColor& slot, TColor color) {
     slot = color;
-    Changed("Cells");
+    Changed(ViewChange::Cells);
 }
 
 void TVorlixDBgrid::SetColorFilaA(TColor color) { setColour(colorFilaA_, color); }
@@ -34,7 +34,7 @@ void TVorlixDBgrid::EstablecerColores(bool off, char which, const Variant& value
         default: throw EInvalidOperation(std::string(kUnknownColour) + " '" + which + "'");
     }
     coloursOn_ = UpCase(which) != 'G' || !off;
-    Changed("Cells");
+    Changed(ViewChange::Cells);
 }
 
 TColor TVorlixDBgrid::CellColor(int row, int column) const {

@@ -3,6 +3,7 @@
 #include "platform/rtl/ClassRegistry.h"
 
 TVxCmbCodigo::TVxCmbCodigo(TComponent* owner) : TWinControl(owner) {
+    items_.SetOnChange([this] { Changed(ViewChange::Items); });
     SetTabStop(true);
     SetBounds(0, 0, 145, 21);
 }
@@ -12,7 +13,7 @@ TVxCmbCodigo::~TVxCmbCodigo() = default;
 void TVxCmbCodigo::SetItemIndex(int index) {
     if (index < -1 || index >= items_.Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    itemIndex_ = index;
+    if (ChangeValue(itemIndex_, index)) Changed(ViewChange::ItemIndex);
     SetText(index < 0 ? std::string() : items_[index]);
 }
 

@@ -32,9 +32,9 @@ public:
     void Choose(int index);
 
     int DropDownCount() const { return dropDownCount_; }
-    void SetDropDownCount(int count) { dropDownCount_ = count; }
+    void SetDropDownCount(int count) { UpdateProperty(dropDownCount_, count, ViewChange::Items); }
     int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int height) { itemHeight_ = height; }
+    void SetItemHeight(int height) { UpdateProperty(itemHeight_, height, ViewChange::Items); }
 
 private:
     TStringList items_;

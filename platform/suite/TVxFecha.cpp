@@ -38,7 +38,7 @@ void TVxFecha::takeDate(TField* field, double date) {
 
 void TVxFecha::Notification(TComponent* component, TOperation operation) {
     TSpeedButton::Notification(component, operation);
-    if (operation == TOperation::opRemove) dataSource_.Forget(component);
+    ClearIfFreed(dataSource_, component, operation);
 }
 
 VORLIX_REGISTER_CLASSES(SuiteVxFecha) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/db/DataSource.h"
-#include "platform/suite/ComponentReference.h"
+#include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Buttons.h"
 
 class TField;
@@ -21,8 +21,8 @@ class TVxFecha : public TSpeedButton {
 public:
     explicit TVxFecha(TComponent* owner);
 
-    TDataSource* DataSource() const { return dataSource_.Get(); }
-    void SetDataSource(TDataSource* source) { dataSource_.Set(*this, source); }
+    TDataSource* DataSource() const { return dataSource_; }
+    void SetDataSource(TDataSource* source) { SetComponentReference(*this, dataSource_, source); }
     const std::string& DatField() const { return datField_; }
     void SetDatField(const std::string& fieldName) { datField_ = fieldName; }
     // The date text of an unbound button.
@@ -40,7 +40,7 @@ private:
     double offeredDate(const TField* field) const;
     void takeDate(TField* field, double date);
 
-    ComponentReference<TDataSource> dataSource_;
+    TDataSource* dataSource_ = nullptr;
     std::string datField_;
     std::string fecha_;
 };

@@ -39,6 +39,7 @@ void TBitmap::LoadFromBytes(std::string bytes) {
         throw EInvalidGraphic("Bitmap image is not valid");
     }
     bytes_ = std::move(bytes);
+    changed();
 }
 
 void TBitmap::LoadFromResourceName(const std::string& name) {
@@ -55,11 +56,13 @@ void TBitmap::Assign(const TBitmap& other) {
     bytes_ = other.bytes_;
     width_ = other.width_;
     height_ = other.height_;
+    changed();
 }
 
 void TBitmap::Clear() {
     bytes_.clear();
     width_ = height_ = 0;
+    changed();
 }
 
 void TBitmap::LoadFromResourceData(const std::string& data) {

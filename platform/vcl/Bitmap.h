@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/rtl/Component.h"
@@ -27,8 +28,15 @@ public:
     // The form of a bitmap inside a resource's binary property: its
     // 32-bit length, then the file.
     void LoadFromResourceData(const std::string& data);
+    // Runs after the image changed.
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
 private:
+    void changed() const {
+        if (onChange_) onChange_();
+    }
+
+    std::function<void()> onChange_;
     std::string bytes_;
     int width_ = 0;
     int height_ = 0;
@@ -42,6 +50,7 @@ public:
     int Width() const { return bitmap_.Width(); }
     int Height() const { return bitmap_.Height(); }
     void Assign(const TPicture& other) { bitmap_.Assign(other.bitmap_); }
+    void SetOnChange(std::function<void()> handler) { bitmap_.SetOnChange(std::move(handler)); }
     // The form of a picture inside a resource's binary property: the
     // graphic's class name (one length byte, then the name), then the
     // graphic's own data (a bitmap's as LoadFromResourceData, a PNG file).

@@ -37,7 +37,7 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner) {
 void TSpeedButton::SetFlat(bool flat) {
     if (flat == flat_) return;
     flat_ = flat;
-    Changed("Flat");
+    Changed(ViewChange::Style);
 }
 
 void TSpeedButton::Click() {
@@ -61,7 +61,7 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
 void TCheckBox::SetState(TCheckBoxState state) {
     if (state == state_) return;
     state_ = state;
-    Changed("State");
+    Changed(ViewChange::State);
     if (!Loading()) TWinControl::Click();
 }
 
@@ -84,11 +84,13 @@ void registerGlyph(ClassInfo& info) {
         .Custom("NumGlyphs",
                 [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
                     static_cast<T&>(object).SetNumGlyphs(static_cast<int>(value.AsInteger()));
-                })
+                },
+                {PropertyShape::Kind::Integer})
         .Custom("Layout",
                 [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
                     static_cast<T&>(object).SetLayout(EnumValue(kLayoutNames, value));
-                })
+                },
+                {PropertyShape::Kind::Choice, ChoiceNames(kLayoutNames)})
         .Ignored("Margin")
         .Ignored("Spacing");
 }
@@ -108,7 +110,8 @@ void RegisterButtonClasses(ClassRegistry& registry) {
         .Custom("ModalResult",
                 [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
                     static_cast<TButton&>(object).SetModalResult(modalResultOf(value));
-                })
+                },
+                {PropertyShape::Kind::Integer})
         .Property("Default", &TButton::SetDefault)
         .Property("Cancel", &TButton::SetCancel);
 

@@ -14,7 +14,7 @@ public:
     void SetModalResult(TModalResult result) { modalResult_ = result; }
     // Enter clicks the default button of a form, Esc its cancel button.
     bool Default() const { return default_; }
-    void SetDefault(bool isDefault) { default_ = isDefault; }
+    void SetDefault(bool isDefault) { UpdateProperty(default_, isDefault, ViewChange::Style); }
     bool Cancel() const { return cancel_; }
     void SetCancel(bool isCancel) { cancel_ = isCancel; }
 
@@ -30,14 +30,28 @@ enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose,
 enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 // The glyph of a bitmap or speed button: a strip of NumGlyphs images
-// (normal, disabled, pressed, down).
+// (normal, disabled, pressed, down). The button is told of each change.
 class TGlyphed {
 public:
+    TGlyphed() {
+        glyph_.SetOnChange([this] { GlyphChanged(); });
+    }
+    virtual ~TGlyphed() = default;
+
     TBitmap& Glyph() { return glyph_; }
     int NumGlyphs() const { return numGlyphs_; }
-    void SetNumGlyphs(int count) { numGlyphs_ = count < 1 ? 1 : count; }
+    void SetNumGlyphs(int count) {
+        if (ChangeValue(numGlyphs_, count < 1 ? 1 : count)) GlyphChanged();
+    }
     TButtonLayout Layout() const { return layout_; }
-    void SetLayout(TButtonLayout layout) { layout_ = layout; }
+    void SetLayout(TButtonLayout layout) {
+        if (ChangeValue(layout_, layout)) GlyphChanged();
+    }
+
+protected:
+    virtual void GlyphChanged() = 0;
+
+private:
 
 private:
     TBitmap glyph_;
@@ -55,6 +69,9 @@ public:
     void SetKind(TBitBtnKind kind);
     TBitmap& Glyph() { return TGlyphed::Glyph(); }
 
+protected:
+    void GlyphChanged() override { Changed(ViewChange::Glyph); }
+
 private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
 };
@@ -68,14 +85,17 @@ public:
     void SetFlat(bool flat);
     // Buttons of one group index above 0 stay down one at a time.
     int GroupIndex() const { return groupIndex_; }
-    void SetGroupIndex(int index) { groupIndex_ = index; }
+    void SetGroupIndex(int index) { UpdateProperty(groupIndex_, index, ViewChange::State); }
     bool Down() const { return down_; }
-    void SetDown(bool down) { down_ = down; }
+    void SetDown(bool down) { UpdateProperty(down_, down, ViewChange::State); }
     bool AllowAllUp() const { return allowAllUp_; }
-    void SetAllowAllUp(bool allow) { allowAllUp_ = allow; }
+    void SetAllowAllUp(bool allow) { UpdateProperty(allowAllUp_, allow, ViewChange::State); }
     TBitmap& Glyph() { return TGlyphed::Glyph(); }
 
     void Click() override;
+
+protected:
+    void GlyphChanged() override { Changed(ViewChange::Glyph); }
 
 private:
     bool flat_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,10 @@ public:
     TCollection& Collection() const { return collection_; }
     int Index() const;
 
+protected:
+    // Tells the collection's owner that a shown value of the item changed.
+    void Changed() const;
+
 private:
     TCollection& collection_;
 };
@@ -26,14 +31,20 @@ public:
     TCollectionItem* Items(int index) const;
     TCollectionItem* Add();
     void Delete(int index);
-    void Clear() { items_.clear(); }
+    void Clear();
     int IndexOf(const TCollectionItem* item) const;
+    // Runs after items were added or deleted, or an item changed.
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
 protected:
     virtual std::unique_ptr<TCollectionItem> CreateItem() = 0;
 
 private:
+    friend class TCollectionItem;
+    void changed() const;
+
     std::vector<std::unique_ptr<TCollectionItem>> items_;
+    std::function<void()> onChange_;
 };
 
 // A collection of items of class Item, constructed as Item(collection).

@@ -13,8 +13,11 @@ void SetComponentReference(TComponent& holder, T*& reference, T* target) {
     if (reference) holder.FreeNotification(reference);
 }
 
+// True when it cleared the reference.
 template <class T>
-void ClearIfFreed(T*& reference, const TComponent* component, TOperation operation) {
-    if (operation == TOperation::opRemove && reference && static_cast<const TComponent*>(reference) == component)
-        reference = nullptr;
+bool ClearIfFreed(T*& reference, const TComponent* component, TOperation operation) {
+    if (operation != TOperation::opRemove || !reference || static_cast<const TComponent*>(reference) != component)
+        return false;
+    reference = nullptr;
+    return true;
 }

@@ -12,27 +12,43 @@
 TControl::TControl(TComponent* owner) : TComponent(owner) {
     font_.SetOnChange([this] {
         if (!inheritingFont_) parentFont_ = false;
-        Changed("Font");
+        Changed(ViewChange::Font);
         ParentValuesChanged();
     });
     constraints_.SetOnChange([this] { SetBounds(left_, top_, width_, height_); });
 }
 
 TControl::~TControl() {
-    // A plain delete skips BeforeDestruction's detaching; do it here.
-    if (parent_) parent_->removeControl(this);
+    if (!Destroying()) BeforeDestruction();
 }
 
 void TControl::BeforeDestruction() {
-    if (view_) view_->ControlDestroyed(*this);
-    view_ = nullptr;
+    releaseView();
     SetParent(nullptr);
     TComponent::BeforeDestruction();
 }
 
+void TControl::AttachView(std::unique_ptr<ControlView> view) {
+    releaseView();
+    view_ = std::move(view);
+}
+
+void TControl::RequestView() {
+    ViewFactory* factory = CurrentViewFactory();
+    if (view_ || !factory || Destroying()) return;
+    if (parent_) parent_->RequestView();
+    view_ = factory->CreateView(*this);
+}
+
+void TControl::releaseView() {
+    if (!view_) return;
+    const std::unique_ptr<ControlView> view = std::move(view_);
+    view->ControlDestroyed(*this);
+}
+
 void TControl::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
-    ClearIfFreed(popupMenu_, component, operation);
+    if (ClearIfFreed(popupMenu_, component, operation)) Changed(ViewChange::PopupMenu);
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -44,8 +60,9 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent_) {
         parent_->insertControl(this);
         InheritFromParent();
+        RequestView();
     }
-    Changed("Parent");
+    Changed(ViewChange::Parent);
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
@@ -65,7 +82,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    Changed("Bounds");
+    Changed(ViewChange::Bounds);
     if (resized)
         if (auto* windowed = dynamic_cast<TWinControl*>(this)) windowed->AlignControls();
     RequestParentLayout();
@@ -79,14 +96,14 @@ void TControl::SetAlign(TAlign align) {
     if (align == align_) return;
     const bool wasAligned = align_ != TAlign::alNone;
     align_ = align;
-    Changed("Align");
+    Changed(ViewChange::Align);
     if (parent_ && (wasAligned || align_ != TAlign::alNone)) parent_->AlignControls();
 }
 
 void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    Changed("Visible");
+    Changed(ViewChange::Visible);
     RequestParentLayout();
 }
 
@@ -101,20 +118,20 @@ bool TControl::Showing() const {
 void TControl::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    Changed("Enabled");
+    Changed(ViewChange::Enabled);
 }
 
 void TControl::SetText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    Changed("Text");
+    Changed(ViewChange::Text);
 }
 
 void TControl::SetColor(TColor color) {
     parentColor_ = false;
     if (color == color_) return;
     color_ = color;
-    Changed("Color");
+    Changed(ViewChange::Color);
     ParentValuesChanged();
 }
 
@@ -128,10 +145,17 @@ void TControl::SetParentFont(bool parentFont) {
     InheritFromParent();
 }
 
+void TControl::SetHint(const std::string& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    Changed(ViewChange::Hint);
+}
+
 void TControl::SetShowHint(bool showHint) {
     parentShowHint_ = false;
     if (showHint == showHint_) return;
     showHint_ = showHint;
+    Changed(ViewChange::Hint);
     ParentValuesChanged();
 }
 
@@ -149,11 +173,12 @@ void TControl::InheritFromParent() {
     }
     if (parentColor_ && color_ != parent_->color_) {
         color_ = parent_->color_;
-        Changed("Color");
+        Changed(ViewChange::Color);
         ParentValuesChanged();
     }
     if (parentShowHint_ && showHint_ != parent_->showHint_) {
         showHint_ = parent_->showHint_;
+        Changed(ViewChange::Hint);
         ParentValuesChanged();
     }
 }
@@ -161,11 +186,13 @@ void TControl::InheritFromParent() {
 void TControl::SetCursor(TCursor cursor) {
     if (cursor == cursor_) return;
     cursor_ = cursor;
-    Changed("Cursor");
+    Changed(ViewChange::Cursor);
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == popupMenu_) return;
     SetComponentReference(*this, popupMenu_, menu);
+    Changed(ViewChange::PopupMenu);
 }
 
 void TControl::Click() {
@@ -188,8 +215,8 @@ void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     Fire(onMouseDown_, this, button, shift, x, y);
 }
 
-void TControl::Changed(std::string_view property) {
-    if (view_) view_->PropertyChanged(*this, property);
+void TControl::Changed(ViewChange change) {
+    if (view_) view_->PropertyChanged(*this, change);
 }
 
 TForm* GetParentForm(const TControl* control) {
@@ -240,7 +267,8 @@ void registerGraphics(ClassRegistry& registry) {
                 [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
                     static_cast<TBitmap&>(object).LoadFromResourceData(
                         std::string(value.bytes.begin(), value.bytes.end()));
-                })
+                },
+                {PropertyShape::Kind::Binary})
         // Our form resources may name an embedded image instead of carrying its bytes.
         .Property("ResourceName", &TBitmap::LoadFromResourceName);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/rtl/Component.h"
 #include "platform/vcl/Color.h"
@@ -75,7 +75,7 @@ public:
     void SetParentFont(bool parentFont);
 
     const std::string& Hint() const { return hint_; }
-    void SetHint(const std::string& hint) { hint_ = hint; }
+    void SetHint(const std::string& hint);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool showHint);
     bool ParentShowHint() const { return parentShowHint_; }
@@ -103,8 +103,12 @@ public:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
 
     // The control's view, told of property changes; null when headless.
-    void AttachView(ControlView* view) { view_ = view; }
-    ControlView* View() const { return view_; }
+    // The control owns it (see ControlView.h).
+    void AttachView(std::unique_ptr<ControlView> view);
+    ControlView* View() const { return view_.get(); }
+    // Asks the backend's factory for the view, the parent's first, when
+    // there is a backend and the control has none yet.
+    void RequestView();
 
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;
@@ -118,7 +122,12 @@ protected:
     void BeforeDestruction() override;
     void Notification(TComponent* component, TOperation operation) override;
     // Tells the view, if any, that a property changed.
-    void Changed(std::string_view property);
+    void Changed(ViewChange change);
+    // Sets a property's field and tells the view when the value differs.
+    template <class V, class W>
+    void UpdateProperty(V& field, W&& value, ViewChange change) {
+        if (ChangeValue(field, std::forward<W>(value))) Changed(change);
+    }
     // Inherited values changed here; windowed controls pass them on.
     virtual void ParentValuesChanged() {}
     // Bounds or visibility changed in a way the parent's layout depends on.
@@ -126,6 +135,7 @@ protected:
 
 private:
     friend class TWinControl;
+    void releaseView();
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -147,7 +157,7 @@ private:
     bool parentShowHint_ = true;
     TCursor cursor_ = crDefault;
     TPopupMenu* popupMenu_ = nullptr;
-    ControlView* view_ = nullptr;
+    std::unique_ptr<ControlView> view_;
     TNotifyEvent onClick_;
     TNotifyEvent onDblClick_;
     TNotifyEvent onMouseEnter_;

@@ -9,6 +9,7 @@ TDataModule::TDataModule(TComponent* owner) : TComponent(owner) {
 }
 
 TDataModule::~TDataModule() {
+    if (!Destroying()) BeforeDestruction();
     Screen()->RemoveDataModule(this);
 }
 

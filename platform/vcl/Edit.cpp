@@ -100,6 +100,7 @@ void TCustomEdit::KeyPressed(char32_t key) {
 }
 
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {
+    lines_.SetOnChange([this] { Changed(ViewChange::Text); });
     SetBounds(0, 0, 185, 89);
 }
 

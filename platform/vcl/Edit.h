@@ -16,9 +16,9 @@ public:
 
     void SetText(const std::string& text) override;
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+    void SetMaxLength(int maxLength) { UpdateProperty(maxLength_, maxLength, ViewChange::MaxLength); }
     bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    void SetReadOnly(bool readOnly) { UpdateProperty(readOnly_, readOnly, ViewChange::ReadOnly); }
     TEditCharCase CharCase() const { return charCase_; }
     void SetCharCase(TEditCharCase charCase);
 
@@ -67,13 +67,12 @@ public:
     const TStringList& Lines() const { return lines_; }
     std::string Text() const { return lines_.Text(); }
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+    void SetWordWrap(bool wordWrap) { UpdateProperty(wordWrap_, wordWrap, ViewChange::Alignment); }
 
 protected:
     std::string EditText() const override { return lines_.Text(); }
     void SetEditText(const std::string& text) override {
         lines_.SetText(text);
-        Changed("Text");
     }
 
 private:

@@ -21,6 +21,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 }
 
 TForm::~TForm() {
+    if (!Destroying()) BeforeDestruction();
     Screen()->RemoveForm(this);
     if (handle_) UnregisterWindow(handle_);
 }
@@ -59,11 +60,13 @@ void TForm::BeforeDestruction() {
 
 void TForm::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
-    ClearIfFreed(menu_, component, operation);
+    if (ClearIfFreed(menu_, component, operation)) Changed(ViewChange::Menu);
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
+    if (menu == menu_) return;
     SetComponentReference(*this, menu_, menu);
+    Changed(ViewChange::Menu);
 }
 
 void TForm::SetVisible(bool visible) {
@@ -141,7 +144,7 @@ void TForm::closeModal() {
 
 void TForm::SetModalResult(TModalResult result) {
     modalResult_ = result;
-    Changed("ModalResult");
+    Changed(ViewChange::ModalResult);
 }
 
 bool TForm::CloseQuery() {

@@ -50,11 +50,11 @@ public:
     void SetText(const std::string& text) override;
 
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+    void SetBorderStyle(TFormBorderStyle style) { UpdateProperty(borderStyle_, style, ViewChange::Style); }
     const TBorderIcons& BorderIcons() const { return borderIcons_; }
-    void SetBorderIcons(const TBorderIcons& icons) { borderIcons_ = icons; }
+    void SetBorderIcons(const TBorderIcons& icons) { UpdateProperty(borderIcons_, icons, ViewChange::Style); }
     TPosition Position() const { return position_; }
-    void SetPosition(TPosition position) { position_ = position; }
+    void SetPosition(TPosition position) { UpdateProperty(position_, position, ViewChange::Bounds); }
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
     // The topic of the application's help file that the form's help shows.

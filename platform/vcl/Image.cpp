@@ -4,6 +4,7 @@
 #include "platform/vcl/ClassRegistration.h"
 
 TImage::TImage(TComponent* owner) : TControl(owner) {
+    picture_.SetOnChange([this] { Changed(ViewChange::Glyph); });
     SetBounds(0, 0, 105, 105);
 }
 
@@ -24,12 +25,16 @@ void RegisterImageClasses(ClassRegistry& registry) {
                 [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
                     static_cast<TPicture&>(object).LoadFromResourceData(
                         std::string(value.bytes.begin(), value.bytes.end()));
-                })
+                },
+                {PropertyShape::Kind::Binary})
         .SubObject("Bitmap", &TPicture::Bitmap)
         // As for bitmaps, an embedded image named instead of its bytes.
-        .Custom("ResourceName", [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
-            static_cast<TPicture&>(object).Bitmap().LoadFromResourceName(value.AsString());
-        });
+        .Custom(
+            "ResourceName",
+            [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+                static_cast<TPicture&>(object).Bitmap().LoadFromResourceName(value.AsString());
+            },
+            {PropertyShape::Kind::String});
     registry.Register<TImage, TControl>("TImage")
         .SubObject("Picture", &TImage::Picture)
         .Property("Stretch", &TImage::SetStretch)
@@ -40,9 +45,12 @@ void RegisterImageClasses(ClassRegistry& registry) {
     registry.Register<TImageList, TComponent>("TImageList")
         .Property("Width", &TImageList::SetWidth)
         .Property("Height", &TImageList::SetHeight)
-        .Custom("Bitmap", [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
-            static_cast<TImageList&>(object).SetResourceData(std::string(value.bytes.begin(), value.bytes.end()));
-        })
+        .Custom(
+            "Bitmap",
+            [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
+                static_cast<TImageList&>(object).SetResourceData(std::string(value.bytes.begin(), value.bytes.end()));
+            },
+            {PropertyShape::Kind::Binary})
         // Design-time placement of a non-visual component.
         .Ignored("Left")
         .Ignored("Top");

@@ -12,13 +12,13 @@ public:
 
     TPicture& Picture() { return picture_; }
     bool Stretch() const { return stretch_; }
-    void SetStretch(bool stretch) { stretch_ = stretch; }
+    void SetStretch(bool stretch) { UpdateProperty(stretch_, stretch, ViewChange::Glyph); }
     bool Center() const { return center_; }
-    void SetCenter(bool center) { center_ = center; }
+    void SetCenter(bool center) { UpdateProperty(center_, center, ViewChange::Glyph); }
     bool Proportional() const { return proportional_; }
-    void SetProportional(bool proportional) { proportional_ = proportional; }
+    void SetProportional(bool proportional) { UpdateProperty(proportional_, proportional, ViewChange::Glyph); }
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool transparent) { transparent_ = transparent; }
+    void SetTransparent(bool transparent) { UpdateProperty(transparent_, transparent, ViewChange::Glyph); }
 
 private:
     TPicture picture_;

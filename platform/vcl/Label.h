@@ -14,15 +14,15 @@ public:
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool transparent) { transparent_ = transparent; }
+    void SetTransparent(bool transparent) { UpdateProperty(transparent_, transparent, ViewChange::Style); }
     TTextLayout Layout() const { return layout_; }
-    void SetLayout(TTextLayout layout) { layout_ = layout; }
+    void SetLayout(TTextLayout layout) { UpdateProperty(layout_, layout, ViewChange::Alignment); }
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TAlignment alignment) { UpdateProperty(alignment_, alignment, ViewChange::Alignment); }
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    void SetAutoSize(bool autoSize) { UpdateProperty(autoSize_, autoSize, ViewChange::Alignment); }
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+    void SetWordWrap(bool wordWrap) { UpdateProperty(wordWrap_, wordWrap, ViewChange::Alignment); }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

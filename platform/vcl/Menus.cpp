@@ -93,9 +93,16 @@ std::string ShortCutToText(TShortCut shortCut) {
     return text + name;
 }
 
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {
+    bitmap_.SetOnChange([this] { changed(ViewChange::Glyph); });
+}
+
+TMenuItem::~TMenuItem() {
+    if (!Destroying()) BeforeDestruction();
+}
 
 void TMenuItem::BeforeDestruction() {
+    releaseView();
     if (parent_) parent_->Remove(this);
     while (!items_.empty()) items_.back()->Free();
     TComponent::BeforeDestruction();
@@ -128,12 +135,15 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     if (item->parent_) item->parent_->Remove(item);
     items_.insert(items_.begin() + index, item);
     item->parent_ = this;
+    changed(ViewChange::Items);
+    item->RequestView();
 }
 
 void TMenuItem::Delete(int index) {
     TMenuItem* item = Items(index);
     items_.erase(items_.begin() + index);
     item->parent_ = nullptr;
+    changed(ViewChange::Items);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -158,6 +168,28 @@ void TMenuItem::Click() {
     // A handler may rebuild the menu and free this item while it runs, so it runs from a copy.
     const TNotifyEvent handler = onClick_;
     Fire(handler, this);
+}
+
+void TMenuItem::AttachView(std::unique_ptr<MenuItemView> view) {
+    releaseView();
+    view_ = std::move(view);
+}
+
+void TMenuItem::RequestView() {
+    ViewFactory* factory = CurrentViewFactory();
+    if (view_ || !factory || Destroying()) return;
+    if (parent_) parent_->RequestView();
+    view_ = factory->CreateView(*this);
+}
+
+void TMenuItem::changed(ViewChange change) {
+    if (view_) view_->ItemChanged(*this, change);
+}
+
+void TMenuItem::releaseView() {
+    if (!view_) return;
+    const std::unique_ptr<MenuItemView> view = std::move(view_);
+    view->ItemDestroyed(*this);
 }
 
 void TMenuItem::SetParentComponent(TComponent* parent) {
@@ -210,7 +242,8 @@ void RegisterMenuClasses(ClassRegistry& registry) {
         .Custom("ShortCut",
                 [](TPersistent& object, const ResourceValue& value, const ResourceContext&) {
                     static_cast<TMenuItem&>(object).SetShortCut(static_cast<TShortCut>(value.AsInteger()));
-                })
+                },
+                {PropertyShape::Kind::Integer})
         .Property("Visible", &TMenuItem::SetVisible)
         .Property("Enabled", &TMenuItem::SetEnabled)
         .Property("Checked", &TMenuItem::SetChecked)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/rtl/Component.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/ControlView.h"
 #include "platform/vcl/Events.h"
 
 class TImageList;
@@ -32,25 +34,26 @@ std::string ShortCutToText(TShortCut shortCut);
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner);
+    ~TMenuItem() override;
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& caption) { caption_ = caption; }
+    void SetCaption(const std::string& caption) { update(caption_, caption, ViewChange::Text); }
     TShortCut ShortCut() const { return shortCut_; }
-    void SetShortCut(TShortCut shortCut) { shortCut_ = shortCut; }
+    void SetShortCut(TShortCut shortCut) { update(shortCut_, shortCut, ViewChange::ShortCut); }
     bool Visible() const { return visible_; }
-    void SetVisible(bool visible) { visible_ = visible; }
+    void SetVisible(bool visible) { update(visible_, visible, ViewChange::Visible); }
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled) { update(enabled_, enabled, ViewChange::Enabled); }
     bool Checked() const { return checked_; }
-    void SetChecked(bool checked) { checked_ = checked; }
+    void SetChecked(bool checked) { update(checked_, checked, ViewChange::State); }
     bool RadioItem() const { return radioItem_; }
-    void SetRadioItem(bool radioItem) { radioItem_ = radioItem; }
+    void SetRadioItem(bool radioItem) { update(radioItem_, radioItem, ViewChange::State); }
     int GroupIndex() const { return groupIndex_; }
-    void SetGroupIndex(int index) { groupIndex_ = index; }
+    void SetGroupIndex(int index) { update(groupIndex_, index, ViewChange::State); }
     const std::string& Hint() const { return hint_; }
-    void SetHint(const std::string& hint) { hint_ = hint; }
+    void SetHint(const std::string& hint) { update(hint_, hint, ViewChange::Hint); }
     int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int index) { imageIndex_ = index; }
+    void SetImageIndex(int index) { update(imageIndex_, index, ViewChange::Glyph); }
     TBitmap& Bitmap() { return bitmap_; }
     bool IsLine() const { return caption_ == "-"; }
 
@@ -75,6 +78,13 @@ public:
     // Runs OnClick when the item is enabled.
     void Click();
 
+    // The item's view, told of its changes; null when headless. The item
+    // owns it, as a control owns its view.
+    void AttachView(std::unique_ptr<MenuItemView> view);
+    MenuItemView* View() const { return view_.get(); }
+    // Asks the backend's factory for the view, the parent item's first.
+    void RequestView();
+
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;
     bool HasParent() const override { return true; }
@@ -83,6 +93,14 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    template <class V, class W>
+    void update(V& field, W&& value, ViewChange change) {
+        if (ChangeValue(field, std::forward<W>(value))) changed(change);
+    }
+    void changed(ViewChange change);
+    void releaseView();
+
+    std::unique_ptr<MenuItemView> view_;
     std::string caption_;
     TShortCut shortCut_ = scNone;
     bool visible_ = true;

@@ -11,13 +11,17 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
     SetBounds(0, 0, 185, 105);
 }
 
+TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner) {
+    items_.SetOnChange([this] { Changed(ViewChange::Items); });
+}
+
 void TRadioGroup::SetItemIndex(int index) {
     // A resource gives the index before its items may be complete.
     if (!Loading() && (index < -1 || index >= items_.Count()))
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
     if (index == itemIndex_) return;
     itemIndex_ = index;
-    Changed("ItemIndex");
+    Changed(ViewChange::ItemIndex);
     if (!Loading()) TWinControl::Click();
 }
 

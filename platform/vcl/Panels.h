@@ -12,15 +12,15 @@ public:
     explicit TPanel(TComponent* owner);
 
     TPanelBevel BevelInner() const { return bevelInner_; }
-    void SetBevelInner(TPanelBevel bevel) { bevelInner_ = bevel; }
+    void SetBevelInner(TPanelBevel bevel) { UpdateProperty(bevelInner_, bevel, ViewChange::Style); }
     TPanelBevel BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(TPanelBevel bevel) { bevelOuter_ = bevel; }
+    void SetBevelOuter(TPanelBevel bevel) { UpdateProperty(bevelOuter_, bevel, ViewChange::Style); }
     int BevelWidth() const { return bevelWidth_; }
-    void SetBevelWidth(int width) { bevelWidth_ = width; }
+    void SetBevelWidth(int width) { UpdateProperty(bevelWidth_, width, ViewChange::Style); }
     int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int width) { borderWidth_ = width; }
+    void SetBorderWidth(int width) { UpdateProperty(borderWidth_, width, ViewChange::Style); }
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TAlignment alignment) { UpdateProperty(alignment_, alignment, ViewChange::Alignment); }
 
 private:
     TPanelBevel bevelInner_ = TPanelBevel::bvNone;
@@ -40,14 +40,14 @@ public:
 // OnClick; -1 is no choice.
 class TRadioGroup : public TGroupBox {
 public:
-    explicit TRadioGroup(TComponent* owner) : TGroupBox(owner) {}
+    explicit TRadioGroup(TComponent* owner);
 
     TStringList& Items() { return items_; }
     int ItemIndex() const { return itemIndex_; }
     // Raises EListError for an index that is no item (below -1 or past the end).
     void SetItemIndex(int index);
     int Columns() const { return columns_; }
-    void SetColumns(int columns) { columns_ = columns < 1 ? 1 : columns; }
+    void SetColumns(int columns) { UpdateProperty(columns_, columns < 1 ? 1 : columns, ViewChange::Columns); }
     void Loaded() override;
 
 private:

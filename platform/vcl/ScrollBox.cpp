@@ -3,6 +3,8 @@
 #include "platform/vcl/ClassRegistration.h"
 
 TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
+    horzScrollBar_.SetOnChange([this] { Changed(ViewChange::Scroll); });
+    vertScrollBar_.SetOnChange([this] { Changed(ViewChange::Scroll); });
     SetBounds(0, 0, 185, 41);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/vcl/WinControl.h"
 
 // One scroll bar of a scroll box: the scrolled extent (Range), the space
@@ -7,17 +9,25 @@
 class TControlScrollBar : public TPersistent {
 public:
     int Range() const { return range_; }
-    void SetRange(int range) { range_ = range < 0 ? 0 : range; }
+    void SetRange(int range) { update(range_, range < 0 ? 0 : range); }
     int Margin() const { return margin_; }
-    void SetMargin(int margin) { margin_ = margin; }
+    void SetMargin(int margin) { update(margin_, margin); }
     bool Visible() const { return visible_; }
-    void SetVisible(bool visible) { visible_ = visible; }
+    void SetVisible(bool visible) { update(visible_, visible); }
     int Position() const { return position_; }
-    void SetPosition(int position) { position_ = position < 0 ? 0 : position; }
+    void SetPosition(int position) { update(position_, position < 0 ? 0 : position); }
     int Increment() const { return increment_; }
-    void SetIncrement(int increment) { increment_ = increment; }
+    void SetIncrement(int increment) { update(increment_, increment); }
+    // Runs after a value changed.
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
 private:
+    template <class V>
+    void update(V& field, V value) {
+        if (ChangeValue(field, value) && onChange_) onChange_();
+    }
+
+    std::function<void()> onChange_;
     int range_ = 0;
     int margin_ = 0;
     bool visible_ = true;
@@ -34,9 +44,9 @@ public:
     TControlScrollBar& HorzScrollBar() { return horzScrollBar_; }
     TControlScrollBar& VertScrollBar() { return vertScrollBar_; }
     bool AutoScroll() const { return autoScroll_; }
-    void SetAutoScroll(bool autoScroll) { autoScroll_ = autoScroll; }
+    void SetAutoScroll(bool autoScroll) { UpdateProperty(autoScroll_, autoScroll, ViewChange::Scroll); }
     TBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TBorderStyle style) { borderStyle_ = style; }
+    void SetBorderStyle(TBorderStyle style) { UpdateProperty(borderStyle_, style, ViewChange::Style); }
 
 private:
     TControlScrollBar horzScrollBar_;

@@ -3,6 +3,7 @@
 #include "platform/vcl/ClassRegistration.h"
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner) {
+    panels_.SetOnChange([this] { Changed(ViewChange::Items); });
     SetBounds(0, 0, 300, 19);
     SetAlign(TAlign::alBottom);
 }

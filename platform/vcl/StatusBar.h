@@ -13,13 +13,21 @@ public:
     using TCollectionItem::TCollectionItem;
 
     const std::string& Text() const { return text_; }
-    void SetText(const std::string& text) { text_ = text; }
+    void SetText(const std::string& text) {
+        if (ChangeValue(text_, text)) Changed();
+    }
     int Width() const { return width_; }
-    void SetWidth(int width) { width_ = width; }
+    void SetWidth(int width) {
+        if (ChangeValue(width_, width)) Changed();
+    }
     TStatusPanelBevel Bevel() const { return bevel_; }
-    void SetBevel(TStatusPanelBevel bevel) { bevel_ = bevel; }
+    void SetBevel(TStatusPanelBevel bevel) {
+        if (ChangeValue(bevel_, bevel)) Changed();
+    }
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TAlignment alignment) {
+        if (ChangeValue(alignment_, alignment)) Changed();
+    }
 
 private:
     std::string text_;
@@ -35,9 +43,9 @@ public:
 
     TItemCollection<TStatusPanel>& Panels() { return panels_; }
     const std::string& SimpleText() const { return simpleText_; }
-    void SetSimpleText(const std::string& text) { simpleText_ = text; }
+    void SetSimpleText(const std::string& text) { UpdateProperty(simpleText_, text, ViewChange::Items); }
     bool SimplePanel() const { return simplePanel_; }
-    void SetSimplePanel(bool simple) { simplePanel_ = simple; }
+    void SetSimplePanel(bool simple) { UpdateProperty(simplePanel_, simple, ViewChange::Items); }
 
 private:
     TItemCollection<TStatusPanel> panels_;

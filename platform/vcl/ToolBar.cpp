@@ -22,12 +22,14 @@ void TToolBar::SetButtonHeight(int height) {
 }
 
 void TToolBar::SetImages(TImageList* images) {
+    if (images == images_) return;
     SetComponentReference(*this, images_, images);
+    Changed(ViewChange::Glyph);
 }
 
 void TToolBar::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
-    ClearIfFreed(images_, component, operation);
+    if (ClearIfFreed(images_, component, operation)) Changed(ViewChange::Glyph);
 }
 
 int TToolBar::ButtonCount() const {

@@ -18,9 +18,9 @@ public:
     TImageList* Images() const { return images_; }
     void SetImages(TImageList* images);
     bool Flat() const { return flat_; }
-    void SetFlat(bool flat) { flat_ = flat; }
+    void SetFlat(bool flat) { UpdateProperty(flat_, flat, ViewChange::Style); }
     bool ShowCaptions() const { return showCaptions_; }
-    void SetShowCaptions(bool show) { showCaptions_ = show; }
+    void SetShowCaptions(bool show) { UpdateProperty(showCaptions_, show, ViewChange::Style); }
     int ButtonCount() const;
     TToolButton* Buttons(int index) const;
     // Sizes every button to ButtonWidth by ButtonHeight (separators keep
@@ -49,13 +49,13 @@ public:
     explicit TToolButton(TComponent* owner);
 
     TToolButtonStyle Style() const { return style_; }
-    void SetStyle(TToolButtonStyle style) { style_ = style; }
+    void SetStyle(TToolButtonStyle style) { UpdateProperty(style_, style, ViewChange::Style); }
     TPopupMenu* DropdownMenu() const { return dropdownMenu_; }
     void SetDropdownMenu(TPopupMenu* menu);
     int ImageIndex() const { return imageIndex_; }
-    void SetImageIndex(int index) { imageIndex_ = index; }
+    void SetImageIndex(int index) { UpdateProperty(imageIndex_, index, ViewChange::Glyph); }
     bool Down() const { return down_; }
-    void SetDown(bool down) { down_ = down; }
+    void SetDown(bool down) { UpdateProperty(down_, down, ViewChange::State); }
     // The arrow of a drop-down button: opens the menu for this button.
     void DropDown();
 

@@ -9,7 +9,7 @@
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
-    for (TControl* control : controls_) control->parent_ = nullptr;
+    if (!Destroying()) BeforeDestruction();
 }
 
 void TWinControl::BeforeDestruction() {
@@ -62,6 +62,7 @@ void TWinControl::SetTabOrder(int order) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto place = std::clamp(order, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + place, this);
+    Changed(ViewChange::TabOrder);
 }
 
 void TWinControl::Loaded() {

@@ -26,7 +26,7 @@ public:
     std::vector<TWinControl*> TabOrderList() const;
 
     bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    void SetTabStop(bool tabStop) { UpdateProperty(tabStop_, tabStop, ViewChange::TabOrder); }
     int TabOrder() const;
     // Moves the control to that place among its siblings (clamped); while a
     // resource is read the places are kept and applied at its end.

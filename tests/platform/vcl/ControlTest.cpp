@@ -193,22 +193,27 @@ namespace {
 // A view that records what its control told it.
 class RecordingView : public ControlView {
 public:
-    void PropertyChanged(TControl&, std::string_view property) override { changes += std::string(property) + ";"; }
-    void ControlDestroyed(TControl&) override { changes += "destroyed;"; }
-    std::string changes;
+    explicit RecordingView(std::string& changes) : changes_(changes) {}
+    void PropertyChanged(TControl&, ViewChange change) override {
+        changes_ += std::string(ViewChangeName(change)) + ";";
+    }
+    void ControlDestroyed(TControl&) override { changes_ += "destroyed;"; }
+
+private:
+    std::string& changes_;
 };
 
 TEST_F(ControlTest, AnAttachedViewIsToldOfChangesAndOfTheEnd) {
-    RecordingView view;
+    std::string changes;
     auto* edit = add<TEdit>(form.get());
-    edit->AttachView(&view);
+    edit->AttachView(std::make_unique<RecordingView>(changes));
     edit->SetText("x");
     edit->SetText("x");
     edit->SetBounds(1, 2, 3, 4);
     edit->SetVisible(false);
     edit->Font().SetColor(clRed);
     edit->Free();
-    EXPECT_EQ(view.changes, "Text;Bounds;Visible;Font;destroyed;");
+    EXPECT_EQ(changes, "Text;Bounds;Visible;Font;destroyed;");
 }
 
 }  // namespace
