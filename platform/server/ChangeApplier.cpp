@@ -45,26 +45,44 @@ std::vector<ChangeApplier::Target> ChangeApplier::targets(const std::string& tab
     return found;
 }
 
-void ChangeApplier::Apply(const std::string& table, const EngineStatement& readStatement, const RowChange& change) {
+void ChangeApplier::Apply(const std::string& table, const EngineStatement& readStatement, const RowChange& change,
+                          const std::vector<ColumnStamp>& stamps) {
     const std::vector<Target> written = targets(table, readStatement, change);
     EngineTransaction transaction(db_.Engine());
     switch (change.kind) {
-        case UpdateKind::Insert: insert(table, written, change); break;
+        case UpdateKind::Insert: insert(table, written, change, stamps); break;
         case UpdateKind::Modify: modify(table, written, change); break;
         case UpdateKind::Delete: remove(table, written, change); break;
     }
     transaction.Commit();
 }
 
-void ChangeApplier::insert(const std::string& table, const std::vector<Target>& targets, const RowChange& change) {
-    std::string names, marks;
+void ChangeApplier::insert(const std::string& table, const std::vector<Target>& targets, const RowChange& change,
+                           const std::vector<ColumnStamp>& stamps) {
     std::vector<const Column*> columns;
     std::vector<Variant> values;
     for (const Target& target : targets) {
-        names += (names.empty() ? "" : ", ") + quoted(target.column->name);
-        marks += marks.empty() ? "?" : ", ?";
         columns.push_back(target.column);
         values.push_back(change.current.at(target.field));
+    }
+    for (const ColumnStamp& stamp : stamps) {
+        std::size_t at = 0;
+        while (at < columns.size() && !SameText(columns[at]->name, stamp.column)) ++at;
+        if (at == columns.size()) {
+            const Column* column = nullptr;
+            for (const Column& candidate : columnsOf(table)) {
+                if (SameText(candidate.name, stamp.column)) column = &candidate;
+            }
+            if (!column) continue;
+            columns.push_back(column);
+            values.emplace_back();
+        }
+        values[at] = stamp.value;
+    }
+    std::string names, marks;
+    for (const Column* column : columns) {
+        names += (names.empty() ? "" : ", ") + quoted(column->name);
+        marks += marks.empty() ? "?" : ", ?";
     }
     run("INSERT INTO " + quoted(table) + " (" + names + ") VALUES (" + marks + ")", columns, values);
 }

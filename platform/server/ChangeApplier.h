@@ -18,11 +18,19 @@ class EngineStatement;
 // statement the client read them with, so aliases ("H.COD_EMPO") and
 // renamed columns find their column; fields of other tables or of
 // expressions are not written.
+// A value the server writes into a column of an inserted row, whatever the
+// client sent for it (the user and time of a log row).
+struct ColumnStamp {
+    std::string column;
+    Variant value;
+};
+
 class ChangeApplier {
 public:
     explicit ChangeApplier(ServerDatabase& db) : db_(db) {}
 
-    void Apply(const std::string& table, const EngineStatement& readStatement, const RowChange& change);
+    void Apply(const std::string& table, const EngineStatement& readStatement, const RowChange& change,
+               const std::vector<ColumnStamp>& stamps = {});
 
 private:
     struct Column {
@@ -40,7 +48,8 @@ private:
     const std::vector<Column>& columnsOf(const std::string& table);
     std::vector<Target> targets(const std::string& table, const EngineStatement& readStatement,
                                 const RowChange& change);
-    void insert(const std::string& table, const std::vector<Target>& targets, const RowChange& change);
+    void insert(const std::string& table, const std::vector<Target>& targets, const RowChange& change,
+                const std::vector<ColumnStamp>& stamps);
     void modify(const std::string& table, const std::vector<Target>& targets, const RowChange& change);
     void remove(const std::string& table, const std::vector<Target>& targets, const RowChange& change);
     // " WHERE key IS ? AND ..." over the key columns (all columns when the table has no key).

@@ -49,26 +49,44 @@ void bindParameters(EngineStatement& statement, const std::vector<ProviderParam>
     }
 }
 
-// The table a group statement changes: the name after DELETE [FROM] or
-// UPDATE; empty for any other statement. A name in quotes keeps them, so it
-// names no table the check below knows.
-std::string changedTable(const std::string& sql) {
+// What a group statement does: deletes or updates the table named after
+// DELETE [FROM] or UPDATE; the table is empty for any other statement. A
+// name in quotes keeps them, so it names no table the check below knows.
+struct GroupStatement {
+    UpdateKind kind;
+    std::string table;
+};
+
+GroupStatement groupStatement(const std::string& sql) {
     std::vector<SqlToken> words;
     for (const SqlToken& token : TokenizeSql(sql))
         if (token.kind != SqlTokenKind::Blank) words.push_back(token);
     std::size_t table = 1;
+    UpdateKind kind = UpdateKind::Modify;
     if (!words.empty() && SameText(words[0].text, "DELETE")) {
+        kind = UpdateKind::Delete;
         if (words.size() > 1 && SameText(words[1].text, "FROM")) table = 2;
     } else if (words.empty() || !SameText(words[0].text, "UPDATE")) {
-        return "";
+        return {kind, ""};
     }
-    return table < words.size() ? std::string(words[table].text) : std::string();
+    return {kind, table < words.size() ? std::string(words[table].text) : std::string()};
 }
 
-void checkGroupStatement(const std::string& sql) {
+GroupStatement checkGroupStatement(const std::string& sql) {
     const ProviderDefinition* group = FindProvider(groupProvider);
-    if (!group->Writes(changedTable(sql)))
+    GroupStatement statement = groupStatement(sql);
+    if (!group->Writes(statement.table))
         throw EAppServerError(ServerErrorKind::Refused, ServerMessages::GroupStatementOnly(group->writableTables));
+    return statement;
+}
+
+const char* rightName(UpdateKind kind) {
+    switch (kind) {
+        case UpdateKind::Insert: return "insertar filas en ";
+        case UpdateKind::Modify: return "modificar filas de ";
+        case UpdateKind::Delete: return "borrar filas de ";
+    }
+    return "";
 }
 
 }  // namespace
@@ -137,7 +155,7 @@ Variant LocalServer::programLogin(std::vector<Variant*>& arguments) {
         *arguments[2] = ServerMessages::WrongCredential;
         return Variant(1);
     }
-    session_ = Session{*user, recordEntry(*user, request)};
+    session_ = Session{*user, UserRights::OfProfile(user->profile), recordEntry(*user, request)};
     *arguments[1] = loginAnswer(*session_);
     *arguments[2] = "";
     return Variant(user->handoverOnly ? 2 : 0);
@@ -175,7 +193,8 @@ Variant LocalServer::executeSql(std::vector<Variant*>& arguments) {
     try {
         const std::string sql = VarToStr(element(params, 0));
         auto statement = database().Client(sql);
-        checkGroupStatement(sql);
+        const GroupStatement group = checkGroupStatement(sql);
+        checkRights(group.table, group.kind);
         // Parameters of an update take the server time that comes with it.
         const Variant time = element(params, 1);
         for (int index = 1; index <= statement->ParameterCount(); ++index)
@@ -279,5 +298,24 @@ void LocalServer::Apply(const std::string& providerName, const std::string& comm
     }
     if (!target.Writes(table))
         throw EAppServerError(ServerErrorKind::Refused, ServerMessages::ProviderDoesNotWrite(target.name, table));
-    changes_->Apply(table, *statement, change);
+    checkRights(table, change.kind);
+    std::vector<ColumnStamp> stamps;
+    if (SameText(table, Schema::LogTable))
+        stamps = {{Schema::LogUserColumn, session_->user.code}, {Schema::LogTimeColumn, Variant::FromDate(Now())}};
+    changes_->Apply(table, *statement, change, stamps);
+}
+
+void LocalServer::checkRights(const std::string& table, UpdateKind kind) const {
+    if (SameText(table, Schema::LogTable)) {
+        if (kind != UpdateKind::Insert) throw EAppServerError(ServerErrorKind::Refused, ServerMessages::LogRowsStay);
+        return;
+    }
+    if (!FindProvider(groupProvider)->Writes(table)) return;
+    const UserRights& rights = session_->rights;
+    const bool allowed = kind == UpdateKind::Insert   ? rights.insert
+                         : kind == UpdateKind::Modify ? rights.modify
+                                                      : rights.remove;
+    if (!allowed)
+        throw EAppServerError(ServerErrorKind::Refused,
+                              ServerMessages::NoRight(session_->user.code, rightName(kind) + table));
 }

@@ -9,6 +9,7 @@
 
 #include "platform/server/AppServer.h"
 #include "platform/server/UserDirectory.h"
+#include "platform/server/UserRights.h"
 
 class ChangeApplier;
 class ServerDatabase;
@@ -17,6 +18,11 @@ struct ProviderDefinition;
 
 // The local server object "VNmZoltaBD.VNmZolta": the application server in
 // the client's process, over an SQLite file (see README.md beside this file).
+//
+// Writes follow the session's profile (UserRights.h): the screen's table
+// NM_ZOLTA is inserted into, modified and deleted from, by a posted row or by
+// EjecutarSQL, only with the matching right; log rows (GN_LOGBO) are only
+// added, with the session's user and the server's time.
 //
 // Methods, called by name:
 //   Set_Appserver(kind, server)      the server text names the database file
@@ -52,10 +58,14 @@ private:
     };
     struct Session {
         UserAccount user;
+        UserRights rights;
         std::int64_t entry;  // its row in GN_SALID
     };
 
     void checkAccess(Access access, const std::string& what);
+    // Refuses a change of the screen's table that the session's profile does
+    // not allow; a log row may only be added.
+    void checkRights(const std::string& table, UpdateKind kind) const;
     ServerDatabase& database();
     const ProviderDefinition& provider(const std::string& name);
     std::shared_ptr<EngineStatement> providerStatement(const ProviderDefinition& provider,

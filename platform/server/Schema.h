@@ -30,4 +30,10 @@ std::set<std::string> DateTimeColumns(EngineDatabase& db);
 inline constexpr const char* ShortDateFormatSetting = "FORMATO_FECHA";
 inline constexpr const char* BlockedMessageSetting = "MENSAJE_BLOQUEO";
 
+// The log of group operations: its rows are only ever added, and the
+// server writes their user and time.
+inline constexpr const char* LogTable = "GN_LOGBO";
+inline constexpr const char* LogUserColumn = "USU_LOGB";
+inline constexpr const char* LogTimeColumn = "FEC_LOGB";
+
 }  // namespace Schema
