@@ -6,9 +6,11 @@
 
 #include "platform/qt/HintLine.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtInteraction.h"
 #include "platform/qt/ScreenCursor.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Font.h"
 
 struct QtView::State {
     std::unique_ptr<QApplication> owned;  // null when the application ran before the view
@@ -35,6 +37,8 @@ QtView::QtView(int& argc, char** argv) : state_(std::make_unique<State>()) {
         state_->owned = std::make_unique<QApplication>(argc, argv);
         state_->app = state_->owned.get();
     }
+    // Dialogs and windows without a font of their own write as the resources do.
+    QApplication::setFont(ToQFont(TFont()));
     state_->idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                     &freeReleasedForms);
     SetInteraction(&state_->interaction);

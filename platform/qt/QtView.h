@@ -5,7 +5,8 @@
 class QApplication;
 
 // The Qt view of the platform, one per process. Starting it starts the Qt
-// application (or takes the one that runs), installs the Qt interaction in
+// application (or takes the one that runs), makes the controls' default
+// font the application's, installs the Qt interaction in
 // place of the headless one, shows the screen's cursor as the override
 // cursor, lets the hint line follow the mouse, and installs the controls'
 // widget backend when one is registered (QtBackend.h); stopping it, in the

@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <memory>
 #include <string>
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtView.h"
 #include "platform/qt/WidgetBinding.h"
+#include "platform/vcl/Font.h"
 #include "platform/vcl/Panels.h"
 #include "tests/platform/qt/support/QtTestApplication.h"
 #include "tests/platform/qt/support/Screenshot.h"
@@ -59,6 +62,33 @@ TEST_F(QtViewTest, AScreenshotOfAPaintedWidgetIsSavedAndNotBlank) {
     QImage empty(8, 8, QImage::Format_RGB32);
     empty.fill(Qt::white);
     EXPECT_TRUE(IsBlank(empty));
+}
+
+TEST_F(QtViewTest, TheResourcesFontsAreDrawnWithInstalledFacesOfTheSameMetrics) {
+    struct Case {
+        const char* face;
+        int height;
+        TFontStyles style;
+        const char* drawnWith;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", -11, {}, "Liberation Sans", 11},
+        {"Arial", -13, {TFontStyle::fsBold}, "Liberation Sans", 13},
+        {"Courier New", 16, {}, "Liberation Mono", 14},
+        {"Times New Roman", -12, {TFontStyle::fsItalic}, "Liberation Serif", 12},
+    };
+    for (const Case& c : cases) {
+        TFont font;
+        font.SetName(c.face);
+        font.SetHeight(c.height);
+        font.SetStyle(c.style);
+        const QFont qfont = ToQFont(font);
+        EXPECT_EQ(QFontInfo(qfont).family(), c.drawnWith) << c.face;
+        EXPECT_EQ(qfont.pixelSize(), c.pixels) << c.face;
+        EXPECT_EQ(qfont.bold(), c.style.contains(TFontStyle::fsBold)) << c.face;
+        EXPECT_EQ(qfont.italic(), c.style.contains(TFontStyle::fsItalic)) << c.face;
+    }
 }
 
 }  // namespace
