@@ -25,11 +25,18 @@ struct Directive {
     throw EConvertError("Format '" + std::string(directive.text) + "' invalid or incompatible with argument");
 }
 
-// Reads an unsigned number at `at`; -1 when there is none.
-int readNumber(std::string_view pattern, std::size_t& at) {
+// An index, width or precision above this makes the directive invalid: no
+// message needs more, and a larger one would only exhaust memory.
+constexpr int kLargestNumber = 9999;
+
+// Reads an unsigned number at `at`; -1 when there is none. A number above
+// kLargestNumber sets `tooLarge` (and reads as kLargestNumber + 1).
+int readNumber(std::string_view pattern, std::size_t& at, bool& tooLarge) {
     int number = -1;
-    while (at < pattern.size() && pattern[at] >= '0' && pattern[at] <= '9')
-        number = std::max(number, 0) * 10 + (pattern[at++] - '0');
+    while (at < pattern.size() && pattern[at] >= '0' && pattern[at] <= '9') {
+        number = std::min(std::max(number, 0) * 10 + (pattern[at++] - '0'), kLargestNumber + 1);
+        tooLarge = tooLarge || number > kLargestNumber;
+    }
     return number;
 }
 
@@ -37,25 +44,27 @@ int readNumber(std::string_view pattern, std::size_t& at) {
 Directive parseDirective(std::string_view pattern, std::size_t& at, std::size_t& nextArgument) {
     const std::size_t start = at++;
     Directive directive;
-    int number = readNumber(pattern, at);
+    bool tooLarge = false;
+    int number = readNumber(pattern, at, tooLarge);
     if (number >= 0 && at < pattern.size() && pattern[at] == ':') {
         nextArgument = static_cast<std::size_t>(number);
         ++at;
-        number = readNumber(pattern, at);
+        number = readNumber(pattern, at, tooLarge);
     }
     if (number < 0 && at < pattern.size() && pattern[at] == '-') {
         directive.leftAligned = true;
         ++at;
-        number = readNumber(pattern, at);
+        number = readNumber(pattern, at, tooLarge);
     }
     directive.width = std::max(number, 0);
     if (at < pattern.size() && pattern[at] == '.') {
         ++at;
-        directive.precision = std::max(readNumber(pattern, at), 0);
+        directive.precision = std::max(readNumber(pattern, at, tooLarge), 0);
     }
     directive.type = at < pattern.size() ? LowCase(pattern[at++]) : 0;
     directive.text = pattern.substr(start, at - start);
     directive.argument = nextArgument++;
+    if (tooLarge) invalid(directive);
     return directive;
 }
 

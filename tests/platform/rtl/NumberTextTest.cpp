@@ -191,6 +191,12 @@ TEST_F(FormatTest, RefusesMissingAndMismatchedArguments) {
     EXPECT_THROW(Format("%", {1}), EConvertError);
 }
 
+TEST_F(FormatTest, RefusesIndexesWidthsAndPrecisionsPastTheLimit) {
+    for (const char* pattern : {"%10000d", "%2147483648d", "%.8888888210f", "%-99999999999s", "%4294967296:d"})
+        EXPECT_THROW(Format(pattern, {1}), EConvertError) << pattern;
+    EXPECT_EQ(Format("%9999d", {1}).size(), 9999u);
+}
+
 TEST_F(FormatTest, MoneyFollowsTheCurrencySettings) {
     EXPECT_EQ(Format("%2.2m", {1234.5}), "$1,234.50");
     EXPECT_EQ(Format("%2.2m", {-1234.5}), "-$1,234.50");
