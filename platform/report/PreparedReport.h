@@ -39,6 +39,7 @@ struct PreparedObject {
     TPictureScaling scaling;
     std::string source;             // the report object's name
     bool pageBand = false;          // from a page header or footer
+    bool heading = false;           // a column heading of a table, repeated on every printed sheet
 };
 
 struct PreparedPage {

@@ -317,9 +317,12 @@ private:
     void printCrossTab(TReportCrossTab& crossTab) {
         const CrossTabLayout layout = crossTab.Build();
         if (crossTab.Top() > 0) place({crossTab.Top(), {}});
-        for (const std::vector<CrossTabCell>& cells : layout.rows) {
+        for (std::size_t at = 0; at < layout.rows.size(); ++at) {
             BandInstance row{layout.rowHeight, {}};
-            for (const CrossTabCell& cell : cells) row.objects.push_back(crossTabObject(crossTab, cell, layout.rowHeight));
+            for (const CrossTabCell& cell : layout.rows[at]) {
+                row.objects.push_back(crossTabObject(crossTab, cell, layout.rowHeight));
+                row.objects.back().heading = at < layout.headingRows;
+            }
             place(std::move(row));
         }
     }

@@ -109,6 +109,7 @@ public:
         layout.rows.push_back(cornerRow());
         for (std::size_t level = 0; level < static_cast<std::size_t>(tab_.columnFields_.Count()); ++level)
             layout.rows.push_back(columnHeadingRow(level));
+        layout.headingRows = layout.rows.size();
         for (std::size_t row = 0; row < rowSlots_.size(); ++row) layout.rows.push_back(dataRow(row));
         placeColumns(layout);
         return layout;

@@ -23,7 +23,8 @@ struct CrossTabCell {
 
 struct CrossTabLayout {
     double rowHeight = 0;
-    std::vector<std::vector<CrossTabCell>> rows;  // header rows first
+    std::vector<std::vector<CrossTabCell>> rows;  // heading rows first
+    std::size_t headingRows = 0;
 };
 
 // A cross-tab over every row of its dataset: row headings from RowFields

@@ -3,9 +3,26 @@
 #include <cctype>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
+
+// Dates in the language of the system's texts, Spanish, whatever the
+// process locale; the formats themselves are the process's.
+std::string reportDateText(std::string_view pattern, double value) {
+    static const TFormatSettings spanish = [] {
+        TFormatSettings names = FormatSettings();
+        LoadLanguageNames(names, "es");
+        return names;
+    }();
+    TFormatSettings settings = FormatSettings();
+    settings.LongMonthNames = spanish.LongMonthNames;
+    settings.ShortMonthNames = spanish.ShortMonthNames;
+    settings.LongDayNames = spanish.LongDayNames;
+    settings.ShortDayNames = spanish.ShortDayNames;
+    return FormatDateTime(pattern, value, settings);
+}
 
 using Node = ReportExpressionNode;
 using NodePtr = std::unique_ptr<Node>;
@@ -303,7 +320,7 @@ Variant function(const Node& call, const std::vector<Variant>& args) {
     if (name == "FORMATDATETIME" || name == "FORMATFLOAT") {
         requireArguments(call, 2);
         if (name == "FORMATFLOAT") return FormatFloat(VarToStr(args[0]), number(args[1]));
-        return FormatDateTime(VarToStr(args[0]), args[1].IsNull() ? 0 : args[1].AsDateTime());
+        return reportDateText(VarToStr(args[0]), args[1].IsNull() ? 0 : args[1].AsDateTime());
     }
     if (name == "COPY") {
         requireArguments(call, 3);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/report/ReportExpression.h"
@@ -94,7 +95,6 @@ private:
 // The spreadsheet number format of a Format pattern: "%2.2m" money with
 // two decimals, "%.2n" thousands and two decimals, "%.2f" two decimals.
 std::string numberFormat(const std::string& displayFormat) {
-    if (displayFormat.empty()) return {};
     int decimals = 2;
     if (auto dot = displayFormat.find('.'); dot != std::string::npos) decimals = std::atoi(displayFormat.c_str() + dot + 1);
     const std::string fraction = decimals > 0 ? "." + std::string(static_cast<std::size_t>(decimals), '0') : "";
@@ -110,6 +110,21 @@ std::string numberFormat(const std::string& displayFormat) {
     }
 }
 
+// How a text goes into its cell: numbers shown through a display format
+// (the sums) as numbers in that format, dates as dates in the short date
+// format, everything else (codes among them) as the text shown.
+struct CellKind {
+    bool number = false;
+    std::string format;
+};
+
+CellKind cellKindOf(const PreparedObject& object, bool asText) {
+    if (asText || !object.number) return {};
+    if (object.value == PreparedObject::Value::Date) return {true, FormatSettings().ShortDateFormat};
+    if (object.displayFormat.empty()) return {};
+    return {true, numberFormat(object.displayFormat)};
+}
+
 // BGR colour of the platform to the spreadsheet's RGB.
 lxw_color_t rgbOf(TColor color) {
     const auto value = static_cast<std::uint32_t>(color);
@@ -121,8 +136,7 @@ class FormatCache {
 public:
     FormatCache(lxw_workbook* workbook, bool background) : workbook_(workbook), background_(background) {}
 
-    lxw_format* For(const PreparedObject& object, bool asNumber) {
-        const std::string numbers = asNumber ? numberFormat(object.displayFormat) : std::string();
+    lxw_format* For(const PreparedObject& object, const std::string& numbers) {
         const TColor fill = background_ ? object.fill : clNone;
         auto key = std::make_tuple(object.font.name, object.font.size, object.font.bold, object.font.italic, object.font.underline,
                                    static_cast<int>(object.align), fill, object.frame, numbers,
@@ -210,14 +224,15 @@ public:
             for (const Placed& item : grid.Objects())
                 if (item.object->text.empty() != withText) writeCell(item, occupancy);
         if (filter_.PageBreaks()) setPageBreaks(grid.PageBreakRows());
+        repeatHeadings(grid);
     }
 
 private:
     void writeCell(const Placed& item, Occupancy& occupancy) {
         if (!occupancy.Free(item.firstRow, item.firstColumn)) return;
         const PreparedObject& object = *item.object;
-        const bool asNumber = object.number && !filter_.AsText();
-        lxw_format* format = formats_.For(object, asNumber);
+        const CellKind kind = cellKindOf(object, filter_.AsText());
+        lxw_format* format = formats_.For(object, kind.format);
         const bool spans = item.lastRow > item.firstRow || item.lastColumn > item.firstColumn;
         if (spans && occupancy.Free(item)) {
             worksheet_merge_range(sheet_, item.firstRow, item.firstColumn, item.lastRow, item.lastColumn, "", format);
@@ -225,9 +240,21 @@ private:
         } else {
             occupancy.Take(item.firstRow, item.firstRow, item.firstColumn, item.firstColumn);
         }
-        if (asNumber) worksheet_write_number(sheet_, item.firstRow, item.firstColumn, *object.number, format);
+        if (kind.number) worksheet_write_number(sheet_, item.firstRow, item.firstColumn, *object.number, format);
         else if (!object.text.empty()) worksheet_write_string(sheet_, item.firstRow, item.firstColumn, object.text.c_str(), format);
         else if (!spans) worksheet_write_blank(sheet_, item.firstRow, item.firstColumn, format);
+    }
+
+    // The rows of the first table's column headings print on every page of the sheet.
+    void repeatHeadings(const SheetGrid& grid) {
+        std::optional<lxw_row_t> first, last;
+        for (const Placed& item : grid.Objects()) {
+            if (!item.object->heading) continue;
+            if (first && item.firstRow > *last + 1) break;
+            first = std::min(first.value_or(item.firstRow), item.firstRow);
+            last = std::max(last.value_or(item.lastRow), item.lastRow);
+        }
+        if (first) worksheet_repeat_rows(sheet_, *first, *last);
     }
 
     void setPageBreaks(std::vector<lxw_row_t> rows) {

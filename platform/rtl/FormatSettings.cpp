@@ -66,6 +66,10 @@ TFormatSettings& FormatSettings() {
     return settings;
 }
 
+bool LoadLanguageNames(TFormatSettings& settings, const std::string& language) {
+    return loadNames(settings, icu::Locale(language.c_str()));
+}
+
 void LoadLocaleNames(TFormatSettings& settings) {
     if (!loadNames(settings, icu::Locale(processLocaleName().c_str()))) loadNames(settings, icu::Locale::getEnglish());
 }

@@ -32,3 +32,6 @@ struct TFormatSettings {
 TFormatSettings& FormatSettings();
 // Reloads month and day names from the process locale (LC_TIME, LANG).
 void LoadLocaleNames(TFormatSettings& settings);
+// Month and day names of a language ("es") through ICU, whatever the
+// process locale; false, and the names untouched, when ICU has no data for it.
+bool LoadLanguageNames(TFormatSettings& settings, const std::string& language);

@@ -147,8 +147,9 @@ TEST_F(ReportesTest, ThePreviewShowsTheDetailReportGroupedInTheDetailOrderThenTh
 
 TEST_F(ReportesTest, TheSpreadsheetSumsTheGridRowsAndNamesThePeriodInItsTitle) {
     const std::array<std::string, 12> meses = FormatSettings().LongMonthNames;
-    FormatSettings().LongMonthNames = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
-                                       "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+    // The process's month names (the C locale's) do not reach the sheet: its month names are Spanish.
+    FormatSettings().LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
     filtrar(std::string(kBase) + " WHERE H.COD_EMPO = 1 ORDER BY H.COD_EMPL");
     const std::filesystem::path archivo = VorlixRoot() / "hoja.xlsx";
     elegir(1, EncodeDate(2024, 1, 5), EncodeDate(2024, 3, 20));
@@ -315,6 +316,16 @@ protected:
         return file;
     }
 
+    std::filesystem::path exportCrossTab() {
+        const std::filesystem::path file = output("reporte-cruce.xlsx");
+        std::filesystem::remove(file);
+        filtrar(kBase);
+        elegir(1, EncodeDate(2024, 1, 5), EncodeDate(2024, 3, 20));
+        Headless().AnswerFile(file.string());
+        FrmNmZolta->BtnReporteClick(FrmNmZolta->spbPreview);
+        return file;
+    }
+
     // Words of the PDF's pages with their boxes, as pdftotext -bbox gives them.
     struct Word {
         int page;
@@ -410,6 +421,41 @@ TEST_F(ReportesDemoTest, TheDetailReportOfTheDemoDataReadsLikeAPrintedReport) {
     // The zebra rows' fill ($E9E9E9) and the silver band of the group headers.
     EXPECT_GT(pixelsOf(file, 1, 0xE9), 500) << "shaded detail rows";
     EXPECT_GT(pixelsOf(file, 1, 0xC0), 500) << "silver group headers";
+}
+
+TEST_F(ReportesDemoTest, TheCrossTabOfTheDemoDataKeepsItsFormatsAndHeadingsInTheWorkbook) {
+    const std::array<std::string, 12> meses = FormatSettings().LongMonthNames;
+    FormatSettings().LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+    const std::filesystem::path file = exportCrossTab();
+    FormatSettings().LongMonthNames = meses;
+    const std::string sheet = WorkbookPart(file, "xl/worksheets/sheet1.xml");
+    const std::string styles = WorkbookPart(file, "xl/styles.xml");
+
+    // The grand total's cell, its style and that style's number format.
+    const double total = scalar(std::string("SELECT SUM(H.VAL_TRAN)") + kJoin);
+    std::smatch cell, format;
+    ASSERT_TRUE(std::regex_search(sheet, cell, std::regex(R"x(<c r="[A-Z]+\d+" s="(\d+)"><v>)x" + FloatToStr(total) + "</v>")))
+        << "the grand total " << total << " is a number";
+    const std::string xfs = styles.substr(styles.find("<cellXfs"));
+    const std::vector<std::string> ids = [&] {
+        std::vector<std::string> found;
+        const std::regex xf(R"x(<xf numFmtId="(\d+)")x");
+        for (auto it = std::sregex_iterator(xfs.begin(), xfs.end(), xf); it != std::sregex_iterator(); ++it)
+            found.push_back((*it)[1]);
+        return found;
+    }();
+    const std::string numFmtId = ids.at(static_cast<std::size_t>(std::stoi(cell[1])));
+    ASSERT_TRUE(std::regex_search(styles, format, std::regex("<numFmt numFmtId=\"" + numFmtId + "\" formatCode=\"([^\"]+)\"")))
+        << "format " << numFmtId;
+    EXPECT_EQ(format[1].str(), "&quot;$&quot;#,##0.00") << "money with two decimals";
+
+    // The title and the column headings print on every page of the sheet.
+    const std::string workbook = WorkbookPart(file, "xl/workbook.xml");
+    EXPECT_EQ(CountMatches(workbook, R"x(<definedName name="_xlnm.Print_Titles" localSheetId="0">Sheet1!\$\d+:\$\d+</definedName>)x"), 1)
+        << workbook;
+    // Spanish month names whatever the process's.
+    EXPECT_NE(WorkbookPart(file, "xl/sharedStrings.xml").find("ENERO DE 2024 A MARZO DE 2024"), std::string::npos);
 }
 
 }  // namespace

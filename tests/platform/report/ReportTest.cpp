@@ -132,7 +132,8 @@ public:
 };
 
 TEST_F(ReportTest, ExpressionsEvaluateOperatorsFunctionsAndReferences) {
-    FormatSettings().LongMonthNames[0] = "enero";
+    // Month names are Spanish whatever the process's are.
+    FormatSettings().LongMonthNames[0] = "January";
     struct Case {
         const char* expression;
         Variant value;
