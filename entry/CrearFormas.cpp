@@ -3,10 +3,10 @@
 #include "distribution/DtmNmZolta.h"
 #include "distribution/FrmNmZolta.h"
 #include "distribution/FrmTipRepo.h"
+#include "entry/Frontera.h"
 #include "lookup/Captura.h"
 #include "platform/gnforms/TDtmGnLibre.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/Screen.h"
 
 TfrmMaestroSinEmpresa* gFrmPrincipal = nullptr;
 
@@ -23,16 +23,18 @@ void CrearFormas() {
 
 void LiberarFormas() {
     if (FrmNmZolta) {
-        FrmNmZolta->Close();
+        // What the close handler raises (the grid colours that cannot be
+        // written) is shown while the screen's error display still exists;
+        // the unload goes on. Freeing the screen gives the host back its
+        // handlers.
+        EnFrontera([] { FrmNmZolta->Close(); });
         FreeAndNil(FrmNmZolta);
-        // The handlers the start-up installed belong to the screen just
-        // freed: withdraw them, so nothing calls into a form that is gone.
-        Application()->SetOnException(nullptr);
-        Application()->SetOnHint(nullptr);
-        Screen()->SetOnActiveControlChange(nullptr);
     }
     gFrmPrincipal = nullptr;
     FreeAndNil(Captura);
     FreeAndNil(DtmGnLibre);
     FreeAndNil(DtmNmZolta);
+    // The dialog's code leaves the process with the library: nothing of the
+    // module may stay with the host's application object.
+    FreeAndNil(FrmTipRepo);
 }

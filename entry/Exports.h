@@ -1,14 +1,18 @@
 #pragma once
 
-// The library's exported functions, with C linkage, as the host calls them.
-// Window handles are 32-bit values; texts cross as UTF-16.
+/* The library's exported functions, with C linkage, as the host calls them;
+ * a C host includes this header too. Window handles are 32-bit values; texts
+ * cross as UTF-16. No exception leaves an export: a failure is shown through
+ * the module's error display and the export returns (the load returns 0). */
 
 #include <stdint.h>
 #include <uchar.h>
 
 #include "platform/rtl/WideStrings.h"
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // Load: host window, then texts 2 to 9 (connection kind, login parameter,
 // server, user code, credential, profile, start-up filter, about texts
@@ -37,4 +41,7 @@ void CambiarTamano(int32_t alto, int32_t ancho);
 // The same with the host runtime's reference-counted decimal texts.
 void CambiarTamanoW(const char16_t* alto, const char16_t* ancho);
 
+#ifdef __cplusplus
 }
+#endif
+

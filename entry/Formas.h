@@ -11,5 +11,6 @@ extern TfrmMaestroSinEmpresa* gFrmPrincipal;
 // the end of its construction), the shared data module, the lookup list.
 void CrearFormas();
 // Closes and frees the screen, then frees the lookup list, the shared data
-// module and the data module, each only when it exists.
+// module, the data module and the report-type dialog, each only when it
+// exists. A close that fails is shown and the rest is freed all the same.
 void LiberarFormas();

@@ -1,5 +1,6 @@
 // The identity of the local server object, in the two calling forms.
 #include "entry/Exports.h"
+#include "entry/Frontera.h"
 #include "framework/SessionState.h"
 
 namespace {
@@ -20,15 +21,20 @@ const std::u16string& Texto(Identidad identidad) {
     return token;
 }
 
+// A null variable is left alone.
 void Copiar(BSTR* variable, Identidad identidad) {
-    if (!variable) return;
-    const std::u16string& text = Texto(identidad);
-    SysFreeString(*variable);
-    *variable = SysAllocStringLen(text.data(), static_cast<uint32_t>(text.size()));
+    EnFrontera([variable, identidad] {
+        if (!variable) return;
+        const std::u16string& text = Texto(identidad);
+        SysFreeString(*variable);
+        *variable = SysAllocStringLen(text.data(), static_cast<uint32_t>(text.size()));
+    });
 }
 
 void Direccion(const char16_t** variable, Identidad identidad) {
-    if (variable) *variable = Texto(identidad).c_str();
+    EnFrontera([variable, identidad] {
+        if (variable) *variable = Texto(identidad).c_str();
+    });
 }
 
 }  // namespace

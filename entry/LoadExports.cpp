@@ -3,6 +3,7 @@
 
 #include "entry/ExtraerCondicion.h"
 #include "entry/Exports.h"
+#include "entry/Frontera.h"
 #include "entry/Formas.h"
 #include "framework/MaestroSinEmpresa.h"
 #include "framework/SessionState.h"
@@ -49,21 +50,25 @@ extern "C" {
 
 uint32_t VOpLoadDll(uint32_t window, BSTR connection, BSTR loginParam, BSTR server, BSTR user,
                     BSTR credential, BSTR profile, BSTR filter, BSTR about) {
-    return CargarModulo(window, {BStrToUtf8(connection), BStrToUtf8(loginParam), BStrToUtf8(server),
-                                 BStrToUtf8(user), BStrToUtf8(credential), BStrToUtf8(profile),
-                                 BStrToUtf8(filter), BStrToUtf8(about)});
+    return EnFrontera(0u, [&] {
+        return CargarModulo(window, {BStrToUtf8(connection), BStrToUtf8(loginParam), BStrToUtf8(server),
+                                     BStrToUtf8(user), BStrToUtf8(credential), BStrToUtf8(profile),
+                                     BStrToUtf8(filter), BStrToUtf8(about)});
+    });
 }
 
 uint32_t VOpLoadDllW(uint32_t window, const char16_t* connection, const char16_t* loginParam,
                      const char16_t* server, const char16_t* user, const char16_t* credential,
                      const char16_t* profile, const char16_t* filter, const char16_t* about) {
-    return CargarModulo(window, {Utf16ToUtf8(connection), Utf16ToUtf8(loginParam), Utf16ToUtf8(server),
-                                 Utf16ToUtf8(user), Utf16ToUtf8(credential), Utf16ToUtf8(profile),
-                                 Utf16ToUtf8(filter), Utf16ToUtf8(about)});
+    return EnFrontera(0u, [&] {
+        return CargarModulo(window, {Utf16ToUtf8(connection), Utf16ToUtf8(loginParam), Utf16ToUtf8(server),
+                                     Utf16ToUtf8(user), Utf16ToUtf8(credential), Utf16ToUtf8(profile),
+                                     Utf16ToUtf8(filter), Utf16ToUtf8(about)});
+    });
 }
 
 void VOpUnLoadDll() {
-    LiberarFormas();
+    EnFrontera(LiberarFormas);
 }
 
 }

@@ -1,6 +1,7 @@
 // The host's resize calls, forwarded to the screen.
 #include "entry/Exports.h"
 #include "entry/Formas.h"
+#include "entry/Frontera.h"
 #include "framework/MaestroSinEmpresa.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -27,19 +28,27 @@ extern "C" {
 
 // Without a loaded screen the resize calls do nothing.
 void CambiarAltura(int32_t alto) {
-    if (gFrmPrincipal) gFrmPrincipal->CambiarAltura(alto);
+    EnFrontera([alto] {
+        if (gFrmPrincipal) gFrmPrincipal->CambiarAltura(alto);
+    });
 }
 
 void CambiarTamano(int32_t alto, int32_t ancho) {
-    if (gFrmPrincipal) gFrmPrincipal->CambiarTamano(alto, ancho);
+    EnFrontera([alto, ancho] {
+        if (gFrmPrincipal) gFrmPrincipal->CambiarTamano(alto, ancho);
+    });
 }
 
+// A text that is no decimal integer is shown as a conversion error and
+// changes neither maximum.
 void CambiarTamanoW(const char16_t* alto, const char16_t* ancho) {
-    const ReferenciaTexto textoAlto(alto);
-    const ReferenciaTexto textoAncho(ancho);
-    const int32_t altura = textoAlto.Entero();
-    const int32_t anchura = textoAncho.Entero();
-    CambiarTamano(altura, anchura);
+    EnFrontera([alto, ancho] {
+        const ReferenciaTexto textoAlto(alto);
+        const ReferenciaTexto textoAncho(ancho);
+        const int32_t altura = textoAlto.Entero();
+        const int32_t anchura = textoAncho.Entero();
+        CambiarTamano(altura, anchura);
+    });
 }
 
 }

@@ -117,8 +117,12 @@ void TfrmMaestroSinEmpresa::spCopiarClick(TObject* /*Sender*/) {
 void TfrmMaestroSinEmpresa::SpeedButton2Click(TObject* /*Sender*/) {
     TDataSet* dataSet = dtsFrm->DataSet();
     const int campos = dataSet->FieldCount();
-    gVrCopiaRegistro = VarArrayCreate(0, campos - 1);
-    for (int i = 0; i < campos; ++i) gVrCopiaRegistro[i] = dataSet->Fields(i)->Value();
+    // The copy is whole or nothing: when a field cannot be read (the grid
+    // closed) the buffer is left as before any copy, so a paste is refused.
+    gVrCopiaRegistro = VarArrayCreate(0, 1);
+    Variant copia = VarArrayCreate(0, campos - 1);
+    for (int i = 0; i < campos; ++i) copia[i] = dataSet->Fields(i)->Value();
+    gVrCopiaRegistro = std::move(copia);
 }
 
 void TfrmMaestroSinEmpresa::SpeedButton4Click(TObject* /*Sender*/) {

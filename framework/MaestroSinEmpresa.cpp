@@ -1,7 +1,9 @@
 // The master form's construction: its published handlers, its components
-// found by name once the resource has made them, and the withdrawal of the
-// application-wide handlers it installed when it goes away.
+// found by name once the resource has made them, and the host's own
+// application-wide handlers given back when it goes away.
 #include "framework/MaestroSinEmpresa.h"
+
+#include <utility>
 
 #include "framework/SessionState.h"
 #include "framework/SuiteComponents.h"
@@ -21,14 +23,23 @@
 
 namespace {
 
-// The form whose handlers the application and the screen hold; only that
-// form withdraws them when it goes away.
-const TfrmMaestroSinEmpresa* gFormaConManejadores = nullptr;
+// The form whose handlers the application and the screen hold, and the
+// handlers the host had before it; only that form gives them back.
+struct ManejadoresDelAnfitrion {
+    const TfrmMaestroSinEmpresa* forma = nullptr;
+    TExceptionEvent onException;
+    TNotifyEvent onHint;
+    TNotifyEvent onActiveControlChange;
+};
+
+ManejadoresDelAnfitrion gAnfitrion;
 
 }  // namespace
 
 TfrmMaestroSinEmpresa::TfrmMaestroSinEmpresa(TComponent* owner) : TForm(owner) {}
 
+// A plain delete, or a screen's constructor that fails, skips Free's
+// BeforeDestruction; it runs here, so the host gets its handlers back.
 TfrmMaestroSinEmpresa::~TfrmMaestroSinEmpresa() {
     if (!Destroying()) BeforeDestruction();
 }
@@ -134,24 +145,30 @@ std::string TfrmMaestroSinEmpresa::TituloForma() const {
 }
 
 void TfrmMaestroSinEmpresa::AsignarEventosAplicacion() {
+    // A start-up that runs again keeps what the host had the first time.
+    if (gAnfitrion.forma == nullptr)
+        gAnfitrion = {this, Application()->OnException(), Application()->OnHint(), Screen()->OnActiveControlChange()};
+    gAnfitrion.forma = this;
     Application()->SetOnHint([this](TObject* sender) { MostrarAyuda(sender); });
     Application()->SetOnException([this](TObject* sender, Exception& error) { AppException(sender, &error); });
-    gFormaConManejadores = this;
     TDataSet* maestro = DatasetMaestro();
     if (!maestro) throw Exception("No ha asignado la Consulta al componente QBE.");
     gEvAfterOpenPrevio = maestro->AfterOpen();
     maestro->SetAfterOpen([this](TDataSet* dataSet) { AfterOpenMaestro(dataSet); });
 }
 
+void TfrmMaestroSinEmpresa::DevolverManejadores() {
+    if (gAnfitrion.forma != this) return;
+    // The handlers hold this form: the host's own handlers take over again,
+    // and the master dataset gets back its earlier after-open handler.
+    ManejadoresDelAnfitrion anfitrion = std::exchange(gAnfitrion, {});
+    Application()->SetOnHint(std::move(anfitrion.onHint));
+    Application()->SetOnException(std::move(anfitrion.onException));
+    Screen()->SetOnActiveControlChange(std::move(anfitrion.onActiveControlChange));
+    if (TDataSet* maestro = DBQbe1 ? DatasetMaestro() : nullptr) maestro->SetAfterOpen(gEvAfterOpenPrevio);
+}
+
 void TfrmMaestroSinEmpresa::BeforeDestruction() {
-    if (gFormaConManejadores == this) {
-        // The handlers hold this form: the host's own handling takes over
-        // again, and the master dataset gets back its earlier after-open handler.
-        Application()->SetOnHint(nullptr);
-        Application()->SetOnException(nullptr);
-        Screen()->SetOnActiveControlChange(nullptr);
-        if (TDataSet* maestro = DatasetMaestro()) maestro->SetAfterOpen(gEvAfterOpenPrevio);
-        gFormaConManejadores = nullptr;
-    }
+    DevolverManejadores();
     TForm::BeforeDestruction();
 }

@@ -257,6 +257,10 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    // Gives the host back the application's and the screen's handlers that
+    // this form's start-up replaced; nothing when it replaced none.
+    void DevolverManejadores();
+
     std::string gStSvrVersion;
     std::string gStSvrDate;
     std::string gStName;

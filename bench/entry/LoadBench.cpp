@@ -3,6 +3,7 @@
 // run the screen's first (empty) query.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -52,6 +53,20 @@ void BM_ModuleLoadAndUnload(benchmark::State& state) {
     for (auto _ : state) LoadAndUnload();
 }
 BENCHMARK(BM_ModuleLoadAndUnload)->Unit(benchmark::kMillisecond);
+
+// The heap the process holds after each cycle of load, unload and close,
+// against the heap after the first cycle: flat when nothing stays behind.
+void BM_HeapKeptPerCycle(benchmark::State& state) {
+    Root();
+    LoadAndUnload();
+    malloc_trim(0);
+    const std::size_t before = mallinfo2().uordblks;
+    for (auto _ : state) LoadAndUnload();
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["bytes_kept_per_cycle"] =
+        (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HeapKeptPerCycle)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 void Exec(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;

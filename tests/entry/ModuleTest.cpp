@@ -3,9 +3,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "entry/Exports.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HeadlessInteraction.h"
@@ -71,8 +76,8 @@ TEST_F(ModuleTest, TheLoadReturnsTheShownScreenAndTheUnloadFreesIt) {
     Unload();
     EXPECT_EQ(Screen()->FindRoot("FrmNmZolta"), nullptr);
     EXPECT_EQ(Screen()->FindRoot("DtmNmZolta"), nullptr);
-    EXPECT_NE(Screen()->FindRoot("FrmTipRepo"), nullptr);  // stays with the application
-    EXPECT_EQ(SessionText("gStCodUsua"), "ADMIN");         // the session outlives the unload
+    EXPECT_EQ(Screen()->FindRoot("FrmTipRepo"), nullptr);
+    EXPECT_EQ(SessionText("gStCodUsua"), "ADMIN");  // the session outlives the unload
 }
 
 TEST_F(ModuleTest, ResizeSetsTheScreensMaximumSize) {
@@ -85,11 +90,16 @@ TEST_F(ModuleTest, ResizeSetsTheScreensMaximumSize) {
     EXPECT_EQ(limits.MaxHeight(), 500);
     EXPECT_EQ(limits.MaxWidth(), 798);
 
-    // Texts of the host runtime: a bad width changes neither maximum and
-    // both references are released.
+    // Texts of the host runtime: a bad width is shown through the module's
+    // error display, changes neither maximum, and both references are released.
     char16_t* height = HostStrFromUtf8("700");
     char16_t* width = HostStrFromUtf8("ancho");
-    EXPECT_THROW(Export<decltype(&CambiarTamanoW)>("CambiarTamanoW")(height, width), EConvertError);
+    interaction_.AnswerButton(mrOk);
+    Export<decltype(&CambiarTamanoW)>("CambiarTamanoW")(height, width);
+    const std::vector<ShownDialog> shown = interaction_.TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "'ancho' is not a valid integer value");
+    EXPECT_TRUE(shown[0].caption.ends_with("[C]")) << shown[0].caption;
     EXPECT_EQ(limits.MaxHeight(), 500);
     EXPECT_EQ(HostStrRefCount(height), 1);
     EXPECT_EQ(HostStrRefCount(width), 1);
@@ -147,6 +157,49 @@ TEST_F(ModuleTest, BadSessionTextsEndTheStartUpWithAMessageAndStillGiveTheHandle
     EXPECT_EQ(SessionText("gStFiltro"), "");
     EXPECT_TRUE(interaction_.TakeShown().empty());
     Unload();
+}
+
+TEST_F(ModuleTest, TheUnloadGivesTheHostBackItsOwnHandlers) {
+    std::string calls;
+    Application()->SetOnException([&calls](TObject*, Exception&) { calls += "exception "; });
+    Application()->SetOnHint([&calls](TObject*) { calls += "hint "; });
+    Screen()->SetOnActiveControlChange([&calls](TObject*) { calls += "control "; });
+    LoadAsAdmin();
+    Unload();
+    Exception error("x");
+    Application()->OnException()(nullptr, error);
+    Application()->OnHint()(nullptr);
+    Screen()->OnActiveControlChange()(nullptr);
+    EXPECT_EQ(calls, "exception hint control ");
+    Application()->SetOnException(nullptr);
+    Application()->SetOnHint(nullptr);
+    Screen()->SetOnActiveControlChange(nullptr);
+
+    // A host without handlers has none again.
+    LoadAsAdmin();
+    Unload();
+    EXPECT_FALSE(Application()->OnException());
+    EXPECT_FALSE(Application()->OnHint());
+    EXPECT_FALSE(Screen()->OnActiveControlChange());
+}
+
+TEST_F(ModuleTest, TheUnloadFinishesWhenTheGridColoursCannotBeSaved) {
+    LoadAsAdmin();
+    interaction_.AnswerColor(clRed);
+    UserChoose(*FindComponentAs<TMenuItem>(TheScreen(), "ColorFoco1"));
+    const std::filesystem::path root = std::getenv("VORLIX_ROOT");
+    std::filesystem::remove_all(root / "Version");
+    std::ofstream(root / "Version") << "a file where the folder should be";
+    interaction_.TakeShown();
+    interaction_.AnswerButton(mrYes);
+    interaction_.AnswerButton(mrOk);
+    Unload();
+    const std::vector<ShownDialog> shown = interaction_.TakeShown();
+    ASSERT_EQ(shown.size(), 2u);  // the question, then the error through the module's display
+    EXPECT_TRUE(shown[1].caption.ends_with("]")) << shown[1].caption;
+    EXPECT_EQ(Screen()->FindRoot("FrmNmZolta"), nullptr);
+    EXPECT_EQ(Screen()->FindRoot("Captura"), nullptr);
+    EXPECT_EQ(Screen()->FindRoot("DtmNmZolta"), nullptr);
 }
 
 // Under the sanitizers this also shows that no cycle leaks.

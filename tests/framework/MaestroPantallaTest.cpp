@@ -122,6 +122,27 @@ TEST_F(MaestroTest, ACopiedRecordIsPastedWithTheThreeAuditStamps) {
     datos.Cancel();
 }
 
+TEST_F(MaestroTest, ACopyThatFailsLeavesNoCopiedRecord) {
+    TFrmPrueba& forma = Arrancar();
+    forma.DBQbe1->Vquery("");
+    SClientDataSet& datos = *forma.QryPrueba;
+    UserClick(*FindComponentAs<TSpeedButton>(forma, "SpeedButton2"));
+    datos.Close();
+    Headless().AnswerButton(mrOk);
+    UserClick(*FindComponentAs<TSpeedButton>(forma, "SpeedButton2"));
+    ASSERT_EQ(ErroresMostrados(Mostrados()).size(), 1u) << "the closed grid's fields cannot be read";
+
+    datos.Open();
+    datos.Insert();
+    Headless().AnswerButton(mrOk);
+    UserClick(*FindComponentAs<TSpeedButton>(forma, "SpeedButton4"));
+    const std::vector<ErrorMostrado> errores = ErroresMostrados(Mostrados());
+    ASSERT_EQ(errores.size(), 1u);
+    EXPECT_EQ(errores[0].texto, "No hay un registro copiado para pegar.");
+    EXPECT_FALSE(datos.Modified());
+    datos.Cancel();
+}
+
 TEST_F(MaestroTest, APasteIsRefusedInBrowseStateAndBeforeAnyCopy) {
     TFrmPrueba& forma = Arrancar();
     forma.DBQbe1->Vquery("");
