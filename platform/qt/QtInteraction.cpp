@@ -13,6 +13,7 @@
 #include "platform/qt/DialogFilter.h"
 #include "platform/qt/ModalLoop.h"
 #include "platform/qt/QtColors.h"
+#include "platform/report/ReportPrinter.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DialogChoices.h"
 #include "platform/vcl/Form.h"
@@ -129,8 +130,13 @@ bool QtInteraction::ChooseDate(double& date) {
     return ChooseDateOnCalendar(date, dialogParent());
 }
 
+// The system's printers; the one chosen is where reports print from then on.
 bool QtInteraction::PrinterSetup() {
     QPrinter printer;
+    if (const std::string current = ReportPrinterName(); !current.empty())
+        printer.setPrinterName(QString::fromStdString(current));
     QPrintDialog dialog(&printer, dialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    ChooseReportPrinter(printer.printerName().toStdString());
+    return true;
 }

@@ -51,7 +51,8 @@ bool TReport::PrepareReport(bool clearLastReport) {
 void TReport::ShowPreparedReport() {
     TReportPreviewForm* preview = new TReportPreviewForm(nullptr, *this);
     try {
-        preview->ShowModal();
+        const ReportPreviewShower& shower = CurrentReportPreviewShower();
+        if (!shower || !shower(*preview)) preview->ShowModal();
     } catch (...) {
         preview->Free();
         throw;

@@ -39,6 +39,11 @@ bool TReportExportFilter::chooseFile() {
     return true;
 }
 
+std::string TReportExportFilter::Description() const {
+    const std::string filter = DialogFilter();
+    return filter.substr(0, filter.find('|'));
+}
+
 void RegisterExportFilterClasses(ClassRegistry& registry) {
     registry.Register<TReportExportFilter, TComponent>("TReportExportFilter")
         .Property("FileName", &TReportExportFilter::SetFileName)

@@ -29,6 +29,9 @@ public:
     bool OpenAfterExport() const { return openAfterExport_; }
     void SetOpenAfterExport(bool open) { openAfterExport_ = open; }
 
+    // What the filter writes, for a person choosing one ("PDF (*.pdf)").
+    std::string Description() const;
+
     // False when the save dialog was cancelled. Raises EReportError when the file cannot be written.
     bool Execute(const PreparedReport& report);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/report/Report.h"
 #include "platform/vcl/Form.h"
 
@@ -18,7 +21,12 @@ public:
     void SetPageIndex(int index);
     const PreparedPage& CurrentPage() const;
     double Zoom() const { return zoom_; }
+    // Kept between a tenth and eight times the page's size.
+    void SetZoom(double zoom);
     const TPreviewButtons& Buttons() const { return report_.PreviewOptions().Buttons(); }
+    bool Offers(TPreviewButton button) const { return Buttons().count(button) > 0; }
+    // The export filters among the report owner's components, in their order.
+    std::vector<TReportExportFilter*> ExportFilters() const;
 
     // The print and export buttons; false when the report does not offer
     // them or the user cancelled.
@@ -26,9 +34,15 @@ public:
     bool ExportButton(TReportExportFilter& filter);
 
 private:
-    bool offers(TPreviewButton button) const { return Buttons().count(button) > 0; }
-
     TReport& report_;
     int pageIndex_ = 0;
     double zoom_;
 };
+
+// A windowing view shows the preview in a window of its own (the Qt view:
+// the pages drawn, with their navigation, zoom, print and export buttons)
+// and returns when it closes; false when it cannot (no window system is
+// running), and the form is then shown modally through the interaction.
+using ReportPreviewShower = std::function<bool(TReportPreviewForm&)>;
+void SetReportPreviewShower(ReportPreviewShower shower);
+const ReportPreviewShower& CurrentReportPreviewShower();
