@@ -39,6 +39,10 @@ public:
     explicit EServerMethodError(const std::string& message) : EAppServerError(ServerErrorKind::NotFound, message) {}
 };
 
+// The server cannot be reached: no answer from its computer, a connection
+// refused or broken, or a call that outlived its time.
+VORLIX_EXCEPTION(EOleSysError, Exception);
+
 // How a method's argument travels: In is read by the server only; InOut is
 // read and, when the server writes it, replaces the caller's variable.
 enum class ArgumentMode { In, InOut };

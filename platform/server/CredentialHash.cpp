@@ -79,11 +79,24 @@ bool parse(std::string_view stored, StoredHash& parsed) {
 
 namespace CredentialHash {
 
+namespace {
+
+Bytes randomBytes(int count) {
+    Bytes bytes(static_cast<std::size_t>(count));
+    if (RAND_bytes(bytes.data(), count) != 1) throw EDatabaseError("No random salt is available");
+    return bytes;
+}
+
+}  // namespace
+
 std::string Make(std::string_view credential, int iterations) {
-    Bytes salt(saltBytes);
-    if (RAND_bytes(salt.data(), saltBytes) != 1) throw EDatabaseError("No random salt is available");
+    const Bytes salt = randomBytes(saltBytes);
     return std::string(scheme) + "$" + std::to_string(iterations) + "$" + toHex(salt) + "$" +
            toHex(derive(credential, salt, iterations));
+}
+
+std::string RandomHex(int bytes) {
+    return toHex(randomBytes(bytes));
 }
 
 bool Verify(std::string_view credential, std::string_view stored) {

@@ -20,4 +20,8 @@ bool Verify(std::string_view credential, std::string_view stored);
 // unknown user code takes as long to refuse as a wrong credential.
 void VerifyAgainstNothing(std::string_view credential);
 
+// `bytes` random bytes from the same source as the salts, in hexadecimal:
+// a text no one can guess, such as a session's token.
+std::string RandomHex(int bytes);
+
 }  // namespace CredentialHash

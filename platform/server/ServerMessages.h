@@ -10,8 +10,20 @@ inline const std::string RefusedStatement = "El servidor no permite esta sentenc
 inline const std::string OneStatementOnly = "El servidor ejecuta una sola sentencia a la vez";
 inline const std::string EmptyStatement = "La sentencia está vacía";
 inline const std::string RowNotFound = "No se encontró la fila: otro usuario la cambió o la borró";
+inline const std::string TooManySessions = "El servidor de aplicaciones no admite más sesiones";
+inline const std::string TooManyRequests = "El servidor de aplicaciones recibe demasiadas solicitudes de esta sesión";
+inline const std::string SessionEnded = "La sesión con el servidor de aplicaciones terminó; inicie la sesión de nuevo";
+inline const std::string OwnDatabase = "El servidor de aplicaciones trabaja sobre su propia base de datos";
 inline const std::string LogRowsStay = "Las filas del registro de operaciones no se cambian ni se borran";
 
+inline std::string Unreachable(const std::string& address, const std::string& reason) {
+    return "No se puede conectar con el servidor de aplicaciones en " + address + ": " + reason;
+}
+inline std::string NoAnswerInTime(const std::string& address) {
+    return "El servidor de aplicaciones en " + address + " no respondió a tiempo";
+}
+inline const std::string NoServerComputer =
+    "No se indicó el computador del servidor de aplicaciones para la conexión DCOM";
 inline std::string NotLoggedIn(const std::string& what) {
     return "El servidor atiende " + what + " solo después de iniciar la sesión";
 }

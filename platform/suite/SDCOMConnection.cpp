@@ -1,7 +1,9 @@
 #include "platform/suite/SDCOMConnection.h"
 
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/remote/RemoteAppServer.h"
 #include "platform/server/LocalServer.h"
+#include "platform/server/ServerMessages.h"
 
 TDCOMConnection::~TDCOMConnection() = default;
 
@@ -15,9 +17,11 @@ void TDCOMConnection::SetConnected(bool connected) {
         server_.reset();
         return;
     }
-    if (!computerName_.empty())
-        throw EOleSysError("The server object " + serverName_ + " on the computer " + computerName_ +
-                           " cannot be reached: connections to other computers are not available");
+    if (!computerName_.empty()) {
+        server_ = std::make_unique<RemoteAppServer>(computerName_, RemoteSettings::FromEnvironment());
+        return;
+    }
+    if (!serverName_.empty() && serverName_ != LocalServer::ProgId) throw EOleSysError(ServerMessages::NoServerComputer);
     server_ = std::make_unique<LocalServer>();
 }
 

@@ -7,14 +7,13 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/server/AppServer.h"
 
-// The server object on another computer cannot be reached.
-VORLIX_EXCEPTION(EOleSysError, Exception);
-
 // The platform's connection to an application server object: the computer
-// and the server's class identifier and program identifier. Connecting
-// without a computer name creates the local server object in this process;
-// a connection to a named computer (the kind "DCOM") is not available yet
-// and raises EOleSysError naming the computer.
+// and the server's class identifier and program identifier. Connecting to
+// a named computer (the kind "DCOM") reaches the application server there
+// ("host" or "host:port", see platform/remote/RemoteAppServer.h); without a
+// computer name it creates the local server object (VNmZoltaBD.VNmZolta) in
+// this process. Another server object without a computer name is refused
+// with EOleSysError, as is a computer that cannot be reached.
 class TDCOMConnection : public TComponent {
 public:
     explicit TDCOMConnection(TComponent* owner) : TComponent(owner) {}

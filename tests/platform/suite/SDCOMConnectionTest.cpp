@@ -21,16 +21,24 @@ TEST(SDCOMConnectionIdentity, KeepsThePlatformsAndItsOwnIdentityApart) {
     EXPECT_EQ(connection.TokenText(), "0123456789abcdef");
 }
 
-TEST(SDCOMConnectionIdentity, ANamedComputerCannotBeReachedYet) {
-    SDCOMConnection connection(nullptr);
-    connection.SetComputerName("SERVIDOR-NOMINA");
-    try {
-        connection.SetConnected(true);
-        FAIL();
-    } catch (const EOleSysError& error) {
-        EXPECT_NE(error.Message.find("SERVIDOR-NOMINA"), std::string::npos);
+TEST(SDCOMConnectionIdentity, ADcomServerThatCannotBeReachedOrHasNoComputerIsRefused) {
+    struct Case {
+        const char* computer;
+        const char* message;
+    };
+    for (const Case& given : {Case{"SERVIDOR-NOMINA", "No se puede conectar con el servidor de aplicaciones en SERVIDOR-NOMINA:50517"},
+                              Case{"", "No se indicó el computador del servidor de aplicaciones para la conexión DCOM"}}) {
+        SDCOMConnection connection(nullptr);
+        connection.SetComputerName(given.computer);
+        connection.TDCOMConnection::SetServerName("VNmZolta.VNmZoltaDmr");
+        try {
+            connection.SetConnected(true);
+            ADD_FAILURE() << given.computer;
+        } catch (const EOleSysError& error) {
+            EXPECT_EQ(error.Message.rfind(given.message, 0), 0u) << error.Message;
+        }
+        EXPECT_FALSE(connection.Connected());
     }
-    EXPECT_FALSE(connection.Connected());
 }
 
 using SDCOMConnectionCalls = SuiteTest;
