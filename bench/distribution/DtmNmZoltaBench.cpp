@@ -5,49 +5,23 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "bench/support/DemoLogin.h"
-#include "distribution/DtmNmZolta.h"
-#include "framework/SessionState.h"
+#include "bench/distribution/DistributionModule.h"
 #include "platform/db/FieldKinds.h"
-#include "platform/server/DemoData.h"
-#include "platform/suite/SClientDataSet.h"
-#include "platform/suite/SDCOMConnection.h"
 
 namespace {
 
 constexpr int kRows = 10000;
 
 const std::string& DatabaseFile() {
-    static const std::string file = [] {
-        const auto path = std::filesystem::temp_directory_path() / "vorlix-bench-distribution.sqlite";
-        CreateDemoDatabaseFile(path.string(), {300, kRows});
-        return path.string();
-    }();
+    static const std::string file = DistributionDatabase(kRows);
     return file;
 }
 
-// The data module with every dataset on one logged-in connection.
-struct Module {
-    TComponent* root = new TComponent(nullptr);
-    SDCOMConnection* connection = new SDCOMConnection(root);
-    TDtmNmZolta* dtm = nullptr;
-
-    Module() {
-        LogInAsDemoAdmin(*connection, DatabaseFile());
-        gStCodUsua = "ADMIN";
-        dtm = new TDtmNmZolta(root);
-        for (int i = 0; i < dtm->ComponentCount(); ++i)
-            if (auto* dataSet = dynamic_cast<SClientDataSet*>(dtm->Components(i))) dataSet->SetRemoteServer(connection);
-    }
-    ~Module() { root->Free(); }
-};
-
 void OpenRowsWithNamesThroughDataModule(benchmark::State& state) {
-    Module module;
+    DistributionModule module(DatabaseFile());
     SClientDataSet& rows = *module.dtm->QryNmZolta;
     for (auto _ : state) {
         rows.Close();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/db/DataLink.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/DbClasses.h"
 #include "platform/db/DbMessages.h"
@@ -79,8 +80,7 @@ void TDataSet::openCursor() {
     eof_ = rows_.empty();
     modified_ = false;
     setState(TDataSetState::dsBrowse);
-    calculateFields();
-    dataEvent(TDataEvent::deDataSetChange);
+    becomeCurrent(TDataEvent::deDataSetChange, {TRowsEvent::Kind::Reset});
     fire(AfterOpen_);
     fire(AfterScroll_);
 }
@@ -117,6 +117,8 @@ void TDataSet::closeCursor(Events events) {
     rowIds_.clear();
     editBuffer_.clear();
     calcValues_.clear();
+    windowValues_.clear();
+    forEachLink([](TDataLink& link) { link.firstRow_ = 0; });
     for (TField* field : fields_) field->slot_ = -1;
     if (defaultFields_) {
         defaultFields_ = false;
@@ -135,13 +137,16 @@ void TDataSet::checkActive() const {
 
 void TDataSet::moveTo(int row) {
     fire(BeforeScroll_);
+    const int former = DisplayRow();
     cursor_ = row;
-    becomeCurrent(TDataEvent::deDataSetScroll);
+    becomeCurrent(TDataEvent::deDataSetScroll, {TRowsEvent::Kind::CurrentMoved, DisplayRow(), nullptr, former});
     fire(AfterScroll_);
 }
 
-void TDataSet::becomeCurrent(TDataEvent event) {
-    calculateFields();
+void TDataSet::becomeCurrent(TDataEvent event, TRowsEvent rows) {
+    placeWindows(Follow::CurrentRow);
+    loadCalculatedFields();
+    rowsEvent(rows);
     dataEvent(event);
 }
 
@@ -197,7 +202,7 @@ void TDataSet::beginInsert(InsertPlace place) {
     fire(OnNewRecord_);
     modified_ = false;
     eof_ = bof_ = false;
-    becomeCurrent(TDataEvent::deDataSetChange);
+    becomeCurrent(TDataEvent::deDataSetChange, {TRowsEvent::Kind::RowInserted, insertAt_});
     fire(AfterInsert_);
     fire(AfterScroll_);
 }
@@ -212,7 +217,8 @@ void TDataSet::Edit() {
     fire(BeforeEdit_);
     editBuffer_ = rows_[static_cast<std::size_t>(cursor_)];
     setState(TDataSetState::dsEdit);
-    becomeCurrent(TDataEvent::deRecordChange);
+    // The calculated values are those of the row, which has not changed yet.
+    dataEvent(TDataEvent::deRecordChange);
     fire(AfterEdit_);
 }
 
@@ -258,11 +264,12 @@ void TDataSet::Post() {
         cursor_ = insertAt_;
     } else {
         rows_[static_cast<std::size_t>(cursor_)] = std::move(editBuffer_);
+        windowValues_.erase(rowIds_[static_cast<std::size_t>(cursor_)]);
     }
     editBuffer_.clear();
     modified_ = false;
     setState(TDataSetState::dsBrowse);
-    becomeCurrent(TDataEvent::deDataSetChange);
+    becomeCurrent(TDataEvent::deDataSetChange, {TRowsEvent::Kind::RowChanged, DisplayRow()});
     fire(AfterPost_);
 }
 
@@ -270,12 +277,14 @@ void TDataSet::Cancel() {
     checkActive();
     if (!IsEditState(state_)) return;
     fire(BeforeCancel_);
+    const TRowsEvent rows{state_ == TDataSetState::dsInsert ? TRowsEvent::Kind::RowRemoved : TRowsEvent::Kind::RowChanged,
+                          DisplayRow()};
     editBuffer_.clear();
     modified_ = false;
     cursor_ = std::min(cursor_, std::max(RecordCount() - 1, 0));
     eof_ = bof_ = rows_.empty();
     setState(TDataSetState::dsBrowse);
-    becomeCurrent(TDataEvent::deDataSetChange);
+    becomeCurrent(TDataEvent::deDataSetChange, rows);
     fire(AfterCancel_);
 }
 
@@ -290,6 +299,8 @@ void TDataSet::Delete() {
     fire(BeforeDelete_);
     fire(BeforeScroll_);
     ApplyChange(changeOf(UpdateKind::Delete));
+    const int deleted = cursor_;
+    windowValues_.erase(rowIds_[static_cast<std::size_t>(cursor_)]);
     rows_.erase(rows_.begin() + cursor_);
     rowIds_.erase(rowIds_.begin() + cursor_);
     cursor_ = std::min(cursor_, std::max(RecordCount() - 1, 0));
@@ -297,7 +308,7 @@ void TDataSet::Delete() {
     editBuffer_.clear();
     modified_ = false;
     setState(TDataSetState::dsBrowse);
-    becomeCurrent(TDataEvent::deDataSetChange);
+    becomeCurrent(TDataEvent::deDataSetChange, {TRowsEvent::Kind::RowRemoved, deleted});
     fire(AfterDelete_);
     fire(AfterScroll_);
 }
@@ -461,6 +472,7 @@ void TDataSet::FieldChanged(TField& field) {
         modified_ = true;
         calculateFields();
     }
+    rowsEvent({TRowsEvent::Kind::RowChanged, DisplayRow(), &field});
     dataEvent(TDataEvent::deFieldChange, &field);
     if (dataField) showCalculatedFields();
 }
@@ -469,7 +481,94 @@ void TDataSet::FieldChanged(TField& field) {
 void TDataSet::showCalculatedFields() {
     if (calcValues_.empty()) return;
     for (TField* field : fields_)
-        if (field->FieldKind() != TFieldKind::fkData) dataEvent(TDataEvent::deFieldChange, field);
+        if (field->FieldKind() != TFieldKind::fkData) {
+            rowsEvent({TRowsEvent::Kind::RowChanged, DisplayRow(), field});
+            dataEvent(TDataEvent::deFieldChange, field);
+        }
+}
+
+void TDataSet::SetOnCalcFields(TDataSetNotifyEvent handler) {
+    OnCalcFields_ = std::move(handler);
+    windowValues_.clear();
+}
+
+void TDataSet::loadCalculatedFields() {
+    if (calcValues_.empty()) return;
+    if (state_ == TDataSetState::dsBrowse && !rows_.empty()) {
+        auto kept = windowValues_.find(rowIds_[static_cast<std::size_t>(cursor_)]);
+        if (kept != windowValues_.end()) {
+            calcValues_ = kept->second;
+            return;
+        }
+    }
+    calculateFields();
+}
+
+std::vector<Variant> TDataSet::calculatedValuesOf(int storedRow) {
+    const ListedRow listed(*this, storedRow);
+    return calcValues_;
+}
+
+template <class Call>
+void TDataSet::forEachLink(Call call) const {
+    for (const TDataSource* source : dataSources_)
+        for (TDataLink* link : source->Links()) call(*link);
+}
+
+void TDataSet::placeWindows(Follow follow) {
+    if (!Active() || ControlsDisabled()) return;
+    const int count = DisplayRowCount();
+    const int current = DisplayRow();
+    decltype(windowValues_) kept;
+    const auto keep = [&](int row) {
+        const int stored = storedRowOf(row);
+        if (stored < 0) return;
+        const std::uint64_t id = rowIds_[static_cast<std::size_t>(stored)];
+        if (kept.count(id)) return;
+        if (auto node = windowValues_.extract(id)) {
+            kept.insert(std::move(node));
+            return;
+        }
+        // The row being edited shows its edited values, calculated as it changes.
+        if (state_ == TDataSetState::dsEdit && stored == cursor_) return;
+        kept.emplace(id, calculatedValuesOf(stored));
+    };
+    forEachLink([&](TDataLink& link) {
+        int& first = link.firstRow_;
+        if (follow == Follow::CurrentRow && current >= 0) {
+            if (current < first) first = current;
+            else if (current >= first + link.bufferCount_) first = current - link.bufferCount_ + 1;
+        }
+        first = std::clamp(first, 0, std::max(count - 1, 0));
+        if (calcValues_.empty()) return;
+        for (int row = first; row < std::min(first + link.bufferCount_, count); ++row) keep(row);
+    });
+    windowValues_ = std::move(kept);
+}
+
+int TDataSet::DisplayRowCount() const {
+    if (!Active()) return 0;
+    return RecordCount() + (state_ == TDataSetState::dsInsert ? 1 : 0);
+}
+
+int TDataSet::DisplayRow() const { return Active() ? RecNo() - 1 : -1; }
+
+// Rows after an inserted one move down by one; the inserted row itself is
+// stored nowhere yet (-1).
+int TDataSet::storedRowOf(int displayRow) const {
+    if (state_ != TDataSetState::dsInsert || displayRow < insertAt_) return displayRow;
+    return displayRow == insertAt_ ? -1 : displayRow - 1;
+}
+
+const Variant& TDataSet::DisplayValue(const TField& field, int row) const {
+    static const Variant null = Variant::Null();
+    if (row == DisplayRow()) return FieldValue(field);
+    const int stored = storedRowOf(row);
+    if (row < 0 || stored < 0 || stored >= RecordCount()) ListIndexError(row);
+    const auto slot = static_cast<std::size_t>(field.slot_);
+    if (field.FieldKind() == TFieldKind::fkData) return rows_[static_cast<std::size_t>(stored)][slot];
+    auto kept = windowValues_.find(rowIds_[static_cast<std::size_t>(stored)]);
+    return kept == windowValues_.end() ? null : kept->second[slot];
 }
 
 void TDataSet::calculateFields() {
@@ -497,6 +596,7 @@ void TDataSet::AddDataSource(TDataSource* source) {
     if (std::find(dataSources_.begin(), dataSources_.end(), source) == dataSources_.end())
         dataSources_.push_back(source);
     FreeNotification(source);
+    placeWindows(Follow::CurrentRow);
 }
 
 void TDataSet::RemoveDataSource(TDataSource* source) {
@@ -511,12 +611,23 @@ void TDataSet::dataEvent(TDataEvent event, TField* field) {
     for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->DataEvent(event, field);
 }
 
+void TDataSet::rowsEvent(const TRowsEvent& event) {
+    if (ControlsDisabled()) {
+        heldData_ = true;
+        return;
+    }
+    for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->RowsEvent(event);
+}
+
 void TDataSet::EnableControls() {
     if (disableCount_ == 0 || --disableCount_ > 0) return;
     const bool state = std::exchange(heldState_, false);
     const bool data = std::exchange(heldData_, false);
     if (state) dataEvent(TDataEvent::deUpdateState);
-    if (state || data) dataEvent(TDataEvent::deDataSetChange);
+    if (!state && !data) return;
+    placeWindows(Follow::CurrentRow);
+    rowsEvent({TRowsEvent::Kind::Reset});
+    dataEvent(TDataEvent::deDataSetChange);
 }
 
 VORLIX_REGISTER_CLASSES(Db) { RegisterDbClasses(registry); }

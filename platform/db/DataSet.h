@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Field.h"
@@ -12,6 +13,7 @@
 #include "platform/db/RowSet.h"
 #include "platform/rtl/Component.h"
 
+class TDataLink;
 class TDataSource;
 class TDataSet;
 
@@ -29,6 +31,26 @@ enum class TDataEvent {
     deDataSetScroll, // the cursor moved
     deUpdateState,   // the state changed (opened, closed, editing or not)
     deUpdateRecord,  // controls are asked to write pending edits into fields
+};
+
+// What changed among the rows, told to each link in the terms a table
+// model needs (after the change; a model keeps its own row count and
+// updates it between its begin and end of an insertion or removal). Rows
+// are display rows: the stored rows from 0 in dataset order, with a row
+// being inserted shown at its place. The current row may have changed with
+// any of them; `TDataSet::DisplayRow` tells which one it is.
+struct TRowsEvent {
+    enum class Kind {
+        Reset,        // the rows may all differ: read the row count and every row again
+        RowChanged,   // values of `row` changed: those of `field`, or several when null
+        RowInserted,  // a row appeared at `row`; the rows from there on moved down by one
+        RowRemoved,   // the row at `row` went; the rows after it moved up by one
+        CurrentMoved, // the cursor went from `former` to `row`; no value changed
+    };
+    Kind kind = Kind::Reset;
+    int row = -1;
+    const TField* field = nullptr;
+    int former = -1;
 };
 
 // A remembered row; it stays valid while the row exists.
@@ -57,7 +79,14 @@ private:                                                                        
 // Rows are kept as vectors of variants in the order of the backend's
 // columns; each data field reads its column, each calculated or lookup field
 // a slot of the current row's calculated values, which `OnCalcFields` fills
-// (in the dsCalcFields state) whenever a row becomes current or is listed.
+// (in the dsCalcFields state).
+//
+// Each data link has a window of rows it shows (`TDataLink::BufferCount`
+// rows from its `FirstRow`), kept around the current row while controls are
+// enabled. The dataset keeps the calculated values of every row in some
+// window: they are computed once, when the row enters a window or its data
+// changes, and a row that becomes current takes them from there. A row in
+// no window is calculated whenever it becomes current or is listed.
 class TDataSet : public TComponent {
 public:
     explicit TDataSet(TComponent* owner);
@@ -89,6 +118,16 @@ public:
     void SetRecNo(int recNo);
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     bool IsEmpty() const { return rows_.empty() && state_ != TDataSetState::dsInsert; }
+
+    // Display rows (see TRowsEvent): how many there are, and the current
+    // one (-1 when there is none).
+    int DisplayRowCount() const;
+    int DisplayRow() const;
+    // The value of a field in a display row, without calculating anything:
+    // the current row as the field reads it, another row as stored with the
+    // calculated values of the windows; a calculated field of a row that no
+    // link shows reads Null.
+    const Variant& DisplayValue(const TField& field, int row) const;
 
     // Editing.
     void Append();
@@ -169,8 +208,13 @@ public:
     VORLIX_DATASET_EVENT(AfterDelete)
     VORLIX_DATASET_EVENT(BeforeScroll)
     VORLIX_DATASET_EVENT(AfterScroll)
-    VORLIX_DATASET_EVENT(OnCalcFields)
     VORLIX_DATASET_EVENT(OnNewRecord)
+
+public:
+    const TDataSetNotifyEvent& OnCalcFields() const { return OnCalcFields_; }
+    // Forgets the values calculated for the links' rows; they are calculated
+    // again when the windows are next placed (the cursor moves or rows change).
+    void SetOnCalcFields(TDataSetNotifyEvent handler);
 
 public:
     // Used by fields and data sources.
@@ -203,7 +247,9 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    friend class TDataLink;
     enum class Events { Run, Skip };
+    enum class Follow { CurrentRow, Nothing };
     enum class InsertPlace { BeforeCurrent, End };
 
     void openCursor();
@@ -212,11 +258,21 @@ private:
     void createDefaultFields();
     void beginInsert(InsertPlace place);
     void moveTo(int row);
-    void becomeCurrent(TDataEvent event);
+    // Tells the links; the calculated values come from the windows or are computed.
+    void becomeCurrent(TDataEvent event, TRowsEvent rows);
     void calculateFields();
+    void loadCalculatedFields();
+    std::vector<Variant> calculatedValuesOf(int storedRow);
+    // Moves the links' windows (to keep the current row shown when asked)
+    // and keeps the calculated values of the rows they show.
+    void placeWindows(Follow follow);
+    template <class Call>
+    void forEachLink(Call call) const;
+    int storedRowOf(int displayRow) const;
     void showCalculatedFields();
     void setState(TDataSetState state);
     void dataEvent(TDataEvent event, TField* field = nullptr);
+    void rowsEvent(const TRowsEvent& event);
     void fire(const TDataSetNotifyEvent& handler) { if (handler) handler(this); }
     void checkActive() const;
     void checkCanModify() const;
@@ -235,6 +291,8 @@ private:
     std::vector<Variant> editBuffer_;     // the row being edited or inserted
     std::vector<Variant> nullRow_;        // what an empty dataset's fields read
     std::vector<Variant> calcValues_;     // the current row's calculated fields
+    std::unordered_map<std::uint64_t, std::vector<Variant>> windowValues_;  // by row id, of the rows links show
+    TDataSetNotifyEvent OnCalcFields_;
     int cursor_ = 0;
     int insertAt_ = 0;
     int listedRow_ = -1;                  // a row shown by ListedRow, or -1

@@ -77,6 +77,11 @@ void TDataSource::stateChanged() {
     if (onStateChange_) onStateChange_(this);
 }
 
+void TDataSource::RowsEvent(const TRowsEvent& event) {
+    if (!enabled_ || State() == TDataSetState::dsInactive) return;
+    forEachLink([&event](TDataLink& link) { link.RowsChanged(event); });
+}
+
 void TDataSource::DataEvent(TDataEvent event, TField* field) {
     if (event == TDataEvent::deUpdateState) {
         stateChanged();

@@ -43,6 +43,8 @@ public:
 
     // Used by datasets and links.
     void DataEvent(TDataEvent event, TField* field);
+    void RowsEvent(const TRowsEvent& event);
+    const std::vector<TDataLink*>& Links() const { return links_; }
     void AddLink(TDataLink* link);
     void RemoveLink(TDataLink* link);
 

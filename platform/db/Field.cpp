@@ -52,6 +52,8 @@ TDataSet& TField::activeDataSet() const {
 
 const Variant& TField::Value() const { return activeDataSet().FieldValue(*this); }
 
+const Variant& TField::DisplayValue(int row) const { return activeDataSet().DisplayValue(*this, row); }
+
 bool TField::IsNull() const {
     const Variant& value = Value();
     return value.IsNull() || value.IsEmpty();

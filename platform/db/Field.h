@@ -95,6 +95,10 @@ public:
     void SetText(const std::string& text) { SetAsString(text); }
     // The text for display: with DisplayFormat or the currency format.
     std::string DisplayText() const { return FormatValue(Value(), TextUse::Display); }
+    // The value and the display text in a display row of the dataset, read
+    // without calculating anything (see TDataSet::DisplayValue).
+    const Variant& DisplayValue(int row) const;
+    std::string DisplayText(int row) const { return FormatValue(DisplayValue(row), TextUse::Display); }
 
     const TFieldNotifyEvent& OnValidate() const { return onValidate_; }
     void SetOnValidate(TFieldNotifyEvent handler) { onValidate_ = std::move(handler); }

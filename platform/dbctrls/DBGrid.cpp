@@ -28,14 +28,16 @@ TDBGrid::TDBGrid(TComponent* owner)
                TDBGridOption::dgTabs,     TDBGridOption::dgConfirmDelete, TDBGridOption::dgCancelOnExit},
       link_(TDataControlLink::Handlers{
           .activeChanged = [this] { activeChanged(); },
-          .dataSetChanged = [this] { rowsChanged(); },
+          .dataSetChanged = [this] { resetEditor(); },
           .recordChanged = [this](TField* field) { recordChanged(field); },
           .editingChanged = [this] { Changed(ViewChange::Cells); },
           .updateData = [this] { CommitEditor(); },
+          .rowsChanged = [this](const TRowsEvent& event) { rowsChanged(event); },
       }) {
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 320, 120);
+    link_.SetBufferCount(VisibleRowCount());
 }
 
 void TDBGrid::SetDataSource(TDataSource* source) {
@@ -45,7 +47,13 @@ void TDBGrid::SetDataSource(TDataSource* source) {
 
 void TDBGrid::SetOptions(const TDBGridOptions& options) {
     options_ = options;
+    link_.SetBufferCount(VisibleRowCount());
     Changed(ViewChange::Style);
+}
+
+void TDBGrid::AlignControls() {
+    TWinControl::AlignControls();
+    link_.SetBufferCount(VisibleRowCount());
 }
 
 void TDBGrid::SetReadOnly(bool readOnly) {
@@ -65,18 +73,19 @@ void TDBGrid::activeChanged() {
     if (!columns_.Customized()) columns_.RebuildDefault();
     selectedIndex_ = columns_.Count() == 0 ? -1 : std::clamp(selectedIndex_, 0, columns_.Count() - 1);
     LayoutChanged();
-    rowsChanged();
-}
-
-void TDBGrid::rowsChanged() {
-    keepCurrentRowShown();
     resetEditor();
     Changed(ViewChange::Cells);
 }
 
+// A changed row repaints that row when the window shows it; anything else
+// (rows in or out, the cursor moving and with it the colours) every cell.
+void TDBGrid::rowsChanged(const TRowsEvent& event) {
+    if (event.kind != TRowsEvent::Kind::RowChanged) Changed(ViewChange::Cells);
+    else if (link_.Shows(event.row) && View()) View()->RowChanged(*this, event.row - link_.FirstRow());
+}
+
 void TDBGrid::recordChanged(TField* field) {
     if (!field || field == SelectedField()) resetEditor();
-    Changed(ViewChange::Cells);
 }
 
 void TDBGrid::resetEditor() {
@@ -113,49 +122,25 @@ void TDBGrid::SetSelectedField(const TField* field) {
     if (index >= 0) SetSelectedIndex(index);
 }
 
-int TDBGrid::RowCount() const {
-    if (!link_.Active()) return 0;
-    const TDataSet& dataSet = *DataSet();
-    return dataSet.RecordCount() + (dataSet.State() == TDataSetState::dsInsert ? 1 : 0);
-}
+int TDBGrid::RowCount() const { return link_.Active() ? DataSet()->DisplayRowCount() : 0; }
 
-int TDBGrid::CurrentRow() const {
-    return link_.Active() ? DataSet()->RecNo() - 1 : -1;
-}
+int TDBGrid::CurrentRow() const { return link_.Active() ? DataSet()->DisplayRow() : -1; }
+
+int TDBGrid::TopRow() const { return link_.Active() ? link_.FirstRow() : 0; }
 
 int TDBGrid::VisibleRowCount() const {
     const int titles = HasOption(TDBGridOption::dgTitles) ? DefaultRowHeight : 0;
     return std::max(0, (Height() - titles) / DefaultRowHeight);
 }
 
-// The stored row shown in `row`: rows after an inserted one move down by
-// one; the inserted row itself is stored nowhere yet (-1).
-int TDBGrid::storedRowOf(int row) const {
-    const TDataSet& dataSet = *DataSet();
-    if (dataSet.State() != TDataSetState::dsInsert) return row;
-    const int inserted = CurrentRow();
-    return row < inserted ? row : (row == inserted ? -1 : row - 1);
-}
-
 std::string TDBGrid::CellText(int row, int column) const {
     const TField* field = columns_.Items(column)->Field();
-    if (!field) return std::string();
-    if (row == CurrentRow()) return field->DisplayText();
-    TDataSet::ListedRow listed(*DataSet(), storedRowOf(row));
-    return field->DisplayText();
+    return field ? field->DisplayText(row) : std::string();
 }
 
 TColor TDBGrid::CellColor(int row, int column) const {
     if (row == CurrentRow() && column == selectedIndex_) return clHighlight;
     return columns_.Items(column)->Color();
-}
-
-void TDBGrid::keepCurrentRowShown() {
-    const int current = CurrentRow();
-    const int shown = std::max(VisibleRowCount(), 1);
-    if (current < 0) topRow_ = 0;
-    else if (current < topRow_) topRow_ = current;
-    else if (current >= topRow_ + shown) topRow_ = current - shown + 1;
 }
 
 bool TDBGrid::CanEditCell(int column) const {

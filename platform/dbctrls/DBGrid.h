@@ -76,10 +76,13 @@ public:
     // the first one shown and how many fit below the titles.
     int RowCount() const;
     int CurrentRow() const;
-    int TopRow() const { return topRow_; }
+    int TopRow() const;
     int VisibleRowCount() const;
     // The display text of the column's field in that row ("" for a column
-    // without field).
+    // without field), read without calculating anything: the grid's link
+    // keeps the rows from TopRow on that fit (VisibleRowCount) with their
+    // calculated values, and a row outside them shows its calculated
+    // fields empty.
     std::string CellText(int row, int column) const;
     // The colour a cell is painted in: the selected cell of the current row
     // in the highlight colour, the others in their column's colour.
@@ -108,6 +111,8 @@ public:
 
     void DoExit() override;
     void Loaded() override;
+    // The rows that fit may have changed with the size.
+    void AlignControls() override;
     // Used by the columns: their layout or settings changed.
     void LayoutChanged() { Changed(ViewChange::Columns); }
 
@@ -117,7 +122,7 @@ protected:
 
 private:
     void activeChanged();
-    void rowsChanged();
+    void rowsChanged(const TRowsEvent& event);
     void recordChanged(TField* field);
     void resetEditor();
     void typeIntoEditor(char32_t key);
@@ -130,15 +135,12 @@ private:
     // The first visible column from that index on in the step's direction,
     // the index itself excluded; -1 when there is none.
     int visibleColumnFrom(int index, int step) const;
-    void keepCurrentRowShown();
-    int storedRowOf(int row) const;
 
     TDBGridColumns columns_;
     TDBGridOptions options_;
     TFont titleFont_;
     bool defaultDrawing_ = true;
     int selectedIndex_ = -1;
-    int topRow_ = 0;
     std::string editorText_;
     bool editorModified_ = false;
     bool editorTextSelected_ = true;  // the next key typed replaces the text

@@ -13,6 +13,7 @@ TDBNavigator::TDBNavigator(TComponent* owner)
           .recordChanged = [this](TField*) { buttonsChanged(); },
           .editingChanged = [this] { buttonsChanged(); },
           .updateData = nullptr,
+          .rowsChanged = nullptr,
       }) {
     for (int button = 0; button <= static_cast<int>(TNavigateBtn::nbRefresh); ++button)
         visibleButtons_.insert(static_cast<TNavigateBtn>(button));

@@ -17,6 +17,8 @@ public:
         std::function<void()> editingChanged;
         // Write the control's pending edit into its field.
         std::function<void()> updateData;
+        // Which rows changed (a control that shows several rows).
+        std::function<void(const TRowsEvent&)> rowsChanged;
     };
 
     explicit TDataControlLink(Handlers handlers) : handlers_(std::move(handlers)) {}
@@ -32,6 +34,7 @@ protected:
     void RecordChanged(TField* field) override { Fire(handlers_.recordChanged, field); }
     void EditingChanged() override { Fire(handlers_.editingChanged); }
     void UpdateData() override { Fire(handlers_.updateData); }
+    void RowsChanged(const TRowsEvent& event) override { Fire(handlers_.rowsChanged, event); }
 
 private:
     Handlers handlers_;

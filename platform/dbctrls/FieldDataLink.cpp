@@ -9,6 +9,7 @@ TFieldDataLink::TFieldDataLink(std::function<void()> showField, std::function<vo
           .recordChanged = [this](TField* field) { fieldChanged(field); },
           .editingChanged = nullptr,
           .updateData = [this] { UpdateRecord(); },
+          .rowsChanged = nullptr,
       }),
       showField_(std::move(showField)),
       writeField_(std::move(writeField)) {}
