@@ -34,6 +34,8 @@ TDBGrid::TDBGrid(TComponent* owner)
           .updateData = [this] { CommitEditor(); },
           .rowsChanged = [this](const TRowsEvent& event) { rowsChanged(event); },
       }) {
+    columns_.SetOnChange([this] { LayoutChanged(); });
+    titleFont_.SetOnChange([this] { LayoutChanged(); });
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 320, 120);
@@ -58,7 +60,7 @@ void TDBGrid::AlignControls() {
 
 void TDBGrid::SetReadOnly(bool readOnly) {
     link_.SetReadOnly(readOnly);
-    Changed(ViewChange::Cells);
+    Changed(ViewChange::ReadOnly);
 }
 
 void TDBGrid::Loaded() {

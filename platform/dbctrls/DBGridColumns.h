@@ -4,6 +4,7 @@
 
 #include "platform/vcl/Collection.h"
 #include "platform/vcl/Color.h"
+#include "platform/vcl/ControlView.h"
 
 class TDBGrid;
 class TField;
@@ -48,7 +49,9 @@ public:
     void SetColor(TColor color);
     bool ColorAssigned() const { return colorSet_; }
     TColumnButtonStyle ButtonStyle() const { return buttonStyle_; }
-    void SetButtonStyle(TColumnButtonStyle style) { buttonStyle_ = style; }
+    void SetButtonStyle(TColumnButtonStyle style) {
+        if (ChangeValue(buttonStyle_, style)) changed();
+    }
     // Pixels; 64 until set.
     int Width() const { return width_; }
     void SetWidth(int width);

@@ -157,7 +157,7 @@ public:
     // A nested object whose own class table holds the rest of the path.
     template <class T, class Sub>
     ClassInfo& SubObject(const std::string& name, Sub& (T::*getter)()) {
-        subObjects_.insert_or_assign(upper(name), SubObjectEntry{std::type_index(typeid(Sub)),
+        subObjects_.insert_or_assign(upper(name), SubObjectEntry{name, std::type_index(typeid(Sub)),
                                                                  [getter](TPersistent& object) -> TPersistent& {
                                                                      return (static_cast<T&>(object).*getter)();
                                                                  }});
@@ -171,6 +171,7 @@ public:
     // Looks the property up here and in the bases; null when unknown.
     const PropertySetter* FindSetter(const std::string& name) const;
     struct SubObjectEntry {
+        std::string name;
         std::type_index type;
         SubObjectGetter get;
     };

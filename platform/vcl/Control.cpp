@@ -36,8 +36,16 @@ void TControl::AttachView(std::unique_ptr<ControlView> view) {
 void TControl::RequestView() {
     ViewFactory* factory = CurrentViewFactory();
     if (view_ || !factory || Destroying()) return;
-    if (parent_) parent_->RequestView();
+    if (parent_) {
+        parent_->RequestView();
+        // The parent's view asked for its children's; a parent without
+        // a view (on no form, or shown by nothing) has children without.
+        if (view_ || !parent_->view_) return;
+    } else if (!dynamic_cast<TForm*>(this)) {
+        return;
+    }
     view_ = factory->CreateView(*this);
+    if (view_) ViewCreated();
 }
 
 void TControl::releaseView() {

@@ -107,7 +107,8 @@ public:
     void AttachView(std::unique_ptr<ControlView> view);
     ControlView* View() const { return view_.get(); }
     // Asks the backend's factory for the view, the parent's first, when
-    // there is a backend and the control has none yet.
+    // there is a backend and the control has none yet; a windowed control
+    // then asks for its children's.
     void RequestView();
 
     void SetParentComponent(TComponent* parent) override;
@@ -130,6 +131,8 @@ protected:
     }
     // Inherited values changed here; windowed controls pass them on.
     virtual void ParentValuesChanged() {}
+    // The control has just got its view.
+    virtual void ViewCreated() {}
     // Bounds or visibility changed in a way the parent's layout depends on.
     void RequestParentLayout();
 

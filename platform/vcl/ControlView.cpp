@@ -32,6 +32,7 @@ std::string_view ViewChangeName(ViewChange change) {
         case ViewChange::Editor: return "Editor";
         case ViewChange::Scroll: return "Scroll";
         case ViewChange::Menu: return "Menu";
+        case ViewChange::Focus: return "Focus";
         case ViewChange::ModalResult: return "ModalResult";
         case ViewChange::ShortCut: return "ShortCut";
     }

@@ -36,6 +36,7 @@ enum class ViewChange {
     Editor,     // a grid's in-place editor shown, hidden or moved
     Scroll,     // scroll ranges and positions
     Menu,       // a form's main menu
+    Focus,      // a form's active control
     ModalResult,  // a form's modal result was set (a modal wait may end)
     ShortCut,   // a menu item's shortcut
 };

@@ -80,6 +80,7 @@ void TForm::SetVisible(bool visible) {
 }
 
 void TForm::showForm() {
+    RequestView();
     TControl::SetVisible(true);
     if (handle_) ShowWindow(handle_, SW_SHOW);
     DispatchToApplication(this, [this] { Fire(onShow_, this); });
@@ -178,6 +179,7 @@ void TForm::SetActiveControl(TWinControl* control) {
         return;
     }
     activeControl_ = control;
+    Changed(ViewChange::Focus);
 }
 
 void TForm::FocusControl(TWinControl* control) {
@@ -195,6 +197,7 @@ void TForm::FocusControl(TWinControl* control) {
         if (activeControl_ != leaving) return;  // the handler moved the focus itself
     }
     activeControl_ = control;
+    Changed(ViewChange::Focus);
     Screen()->FocusChanged(this);
     if (control) control->DoEnter();
 }
@@ -220,6 +223,7 @@ void TForm::ControlLeaving(TControl* control) {
     for (const TControl* inside = activeControl_; inside; inside = inside->Parent()) {
         if (inside == control) {
             activeControl_ = nullptr;
+            Changed(ViewChange::Focus);
             Screen()->FocusChanged(this);
             return;
         }

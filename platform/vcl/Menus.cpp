@@ -178,8 +178,17 @@ void TMenuItem::AttachView(std::unique_ptr<MenuItemView> view) {
 void TMenuItem::RequestView() {
     ViewFactory* factory = CurrentViewFactory();
     if (view_ || !factory || Destroying()) return;
-    if (parent_) parent_->RequestView();
+    if (parent_) {
+        parent_->RequestView();
+        // The parent's view asked for its sub-items'; a parent without a
+        // view (in no menu) has sub-items without.
+        if (view_ || !parent_->view_) return;
+    } else if (!IsMenuRoot()) {
+        return;
+    }
     view_ = factory->CreateView(*this);
+    if (view_)
+        for (TMenuItem* item : items_) item->RequestView();
 }
 
 void TMenuItem::changed(ViewChange change) {
@@ -195,6 +204,11 @@ void TMenuItem::releaseView() {
 void TMenuItem::SetParentComponent(TComponent* parent) {
     if (auto* item = dynamic_cast<TMenuItem*>(parent)) item->Add(this);
     else if (auto* menu = dynamic_cast<TMenu*>(parent)) menu->Items()->Add(this);
+}
+
+bool TMenuItem::IsMenuRoot() const {
+    auto* menu = dynamic_cast<const TMenu*>(Owner());
+    return menu && menu->Items() == this;
 }
 
 TComponent* TMenuItem::GetParentComponent() const {

@@ -60,6 +60,8 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     TMenuItem* Items(int index) const;
     TMenuItem* Parent() const { return parent_; }
+    // The item is a menu's Items(): its sub-items are the menu's top level.
+    bool IsMenuRoot() const;
     int MenuIndex() const;
     int IndexOf(const TMenuItem* item) const;
     // Adds as the last sub-item (the item leaves its former parent).
@@ -82,7 +84,8 @@ public:
     // owns it, as a control owns its view.
     void AttachView(std::unique_ptr<MenuItemView> view);
     MenuItemView* View() const { return view_.get(); }
-    // Asks the backend's factory for the view, the parent item's first.
+    // Asks the backend's factory for the view, the parent item's first,
+    // then for the sub-items'.
     void RequestView();
 
     void SetParentComponent(TComponent* parent) override;

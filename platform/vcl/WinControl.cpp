@@ -18,6 +18,10 @@ void TWinControl::BeforeDestruction() {
     while (!controls_.empty()) controls_.back()->Free();
 }
 
+void TWinControl::ViewCreated() {
+    for (TControl* control : std::vector<TControl*>(controls_)) control->RequestView();
+}
+
 TControl* TWinControl::Controls(int index) const {
     if (index < 0 || index >= ControlCount()) throw EListError("Control index out of bounds (" + IntToStr(index) + ")");
     return controls_[static_cast<std::size_t>(index)];

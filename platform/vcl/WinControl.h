@@ -65,6 +65,7 @@ public:
 protected:
     void BeforeDestruction() override;
     void ParentValuesChanged() override;
+    void ViewCreated() override;
     // What the control does with a typed key no handler cancelled.
     virtual void KeyPressed(char32_t key);
     // What the control does with a pressed key no handler cancelled; true
