@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "RemoteFixture.h"
+#include "platform/sqlite/SqliteDatabase.h"
+
+extern char** environ;
+
+namespace {
+
+// What one clerk's posts came to: the contracts the server confirmed, and
+// those whose post failed with an answer of the server.
+struct ClerkPosts {
+    std::vector<std::string> confirmed;
+    std::vector<std::string> refused;
+    bool lostTheServer = false;
+};
+
+const char* const zoltaStatement = "SELECT * FROM NM_ZOLTA";
+
+// Logs in and posts `rows` new rows of NM_ZOLTA, each a contract of its own
+// ("L<clerk>-<row>"), editing every tenth once posted; stops at the first
+// connection error.
+ClerkPosts postRows(const std::string& address, int clerk, int rows, const std::atomic<bool>& stop) {
+    ClerkPosts posts;
+    try {
+        RemoteAppServer server(address, RemoteSettings::FromEnvironment());
+        if (RemoteTest::Login(server, "DIGITA", "Zolta-Digita-2026") != 0) return posts;
+        const RowSet sample = server.Fetch("DtsPNmZolta", zoltaStatement + std::string(" LIMIT 1"), {});
+        for (int row = 0; row < rows && !stop; ++row) {
+            std::vector<Variant> values = sample.rows.at(0);
+            const std::string contract = "L" + std::to_string(clerk) + "-" + std::to_string(row);
+            values[5] = contract;
+            try {
+                server.Apply("DtsPNmZolta", zoltaStatement, {UpdateKind::Insert, sample.fields, {}, values});
+                posts.confirmed.push_back(contract);
+                if (row % 10 == 0) {
+                    std::vector<Variant> edited = values;
+                    edited[12] = 10.0 * row;
+                    server.Apply("DtsPNmZolta", zoltaStatement, {UpdateKind::Modify, sample.fields, values, edited});
+                }
+            } catch (const EAppServerError&) {
+                posts.refused.push_back(contract);
+            }
+        }
+    } catch (const EOleSysError&) {
+        posts.lostTheServer = true;
+    }
+    return posts;
+}
+
+std::vector<ClerkPosts> runClerks(const std::string& address, int clerks, int rows, std::atomic<bool>& stop) {
+    std::vector<ClerkPosts> results(static_cast<std::size_t>(clerks));
+    std::vector<std::thread> threads;
+    for (int clerk = 0; clerk < clerks; ++clerk)
+        threads.emplace_back([&, clerk] { results[static_cast<std::size_t>(clerk)] = postRows(address, clerk, rows, stop); });
+    for (std::thread& thread : threads) thread.join();
+    return results;
+}
+
+std::set<std::string> contractsIn(const std::filesystem::path& file) {
+    SqliteDatabase db(file.string(), SqliteDatabase::Mode::MustExist);
+    auto select = db.Prepare("SELECT NRO_CONT, count(*) FROM NM_ZOLTA WHERE NRO_CONT LIKE 'L%' GROUP BY NRO_CONT");
+    std::set<std::string> contracts;
+    while (select->Step()) {
+        EXPECT_EQ(select->ColumnInt64(1), 1) << select->ColumnText(0) << " is there more than once";
+        contracts.insert(select->ColumnText(0));
+    }
+    return contracts;
+}
+
+using RemoteLoad = RemoteTest;
+
+TEST_F(RemoteLoad, FiftyClerksPostingAtOnceLoseNoRowAndHalfApplyNone) {
+    StartServer();
+    std::atomic<bool> stop = false;
+    const std::vector<ClerkPosts> results = runClerks(Address(), 50, 200, stop);
+    const std::set<std::string> stored = contractsIn(file_);
+    std::size_t confirmed = 0;
+    for (const ClerkPosts& posts : results) {
+        EXPECT_FALSE(posts.lostTheServer);
+        for (const std::string& contract : posts.confirmed) EXPECT_EQ(stored.count(contract), 1u) << contract;
+        for (const std::string& contract : posts.refused) EXPECT_EQ(stored.count(contract), 0u) << contract;
+        confirmed += posts.confirmed.size();
+    }
+    EXPECT_EQ(confirmed, 50u * 200u);
+    EXPECT_EQ(stored.size(), confirmed);
+}
+
+// A port no one listens on now, for a server started as a process of its own.
+int freePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+pid_t startServerProgram(const RemoteTest& test, int port) {
+    const ServerSettings settings = RemoteTest::Settings(test.file_);
+    const std::string portText = std::to_string(port);
+    std::vector<std::string> words = {VORLIX_APPSERVER_PROGRAM, "--listen", "127.0.0.1", "--port", portText,
+                                      "--database", settings.database, "--cert", settings.certificate,
+                                      "--key", settings.key, "--log-level", "warning"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, VORLIX_APPSERVER_PROGRAM, nullptr, nullptr, argv.data(), environ), 0);
+    return pid;
+}
+
+TEST_F(RemoteLoad, AServerKilledMidLoadKeepsEveryConfirmedPostAndServesAgainAfterARestart) {
+    const int port = freePort();
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    pid_t server = startServerProgram(*this, port);
+    std::atomic<bool> stop = false;
+    std::vector<ClerkPosts> results;
+    std::thread clerks([&] { results = runClerks(address, 10, 100000, stop); });
+    // Killed once the database has taken some posts.
+    for (int wait = 0; wait < 600 && contractsIn(file_).size() < 300; ++wait) usleep(50000);
+    kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+    clerks.join();
+
+    {
+        SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
+        auto check = db.Prepare("PRAGMA integrity_check");
+        ASSERT_TRUE(check->Step());
+        EXPECT_EQ(check->ColumnText(0), "ok");
+    }
+    const std::set<std::string> stored = contractsIn(file_);
+    std::size_t confirmed = 0;
+    for (const ClerkPosts& posts : results) {
+        EXPECT_TRUE(posts.lostTheServer) << "every clerk got the connection error";
+        for (const std::string& contract : posts.confirmed) EXPECT_EQ(stored.count(contract), 1u) << contract;
+        confirmed += posts.confirmed.size();
+    }
+    EXPECT_GE(confirmed, 300u - 10u);
+
+    server = startServerProgram(*this, port);
+    RemoteSettings patient = RemoteSettings::FromEnvironment();
+    patient.connectTimeout = std::chrono::milliseconds(20000);
+    RemoteAppServer again(address, patient);
+    EXPECT_EQ(Login(again, "DIGITA", "Zolta-Digita-2026"), 0);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+
+}  // namespace
