@@ -130,6 +130,8 @@ void TDtmNmZolta::Loaded() {
     FIND_PUBLISHED(frxDBDtsGnEmpre);
     FIND_PUBLISHED(frxXLSExport);
     FIND_PUBLISHED(frxPDFExport);
+    QryNmZolta->SetLookUpMemory(names_);
+    QryNmZoltaAgr->SetLookUpMemory(names_);
 }
 
 void TDtmNmZolta::LookUp(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params) {
@@ -143,10 +145,16 @@ bool TDtmNmZolta::Exists(SClientDataSet& dataSet, std::initializer_list<LookUpPa
     return !dataSet.IsEmpty();
 }
 
+const SLookUpMemory::Answer& TDtmNmZolta::Remembered(SClientDataSet& dataSet,
+                                                     std::initializer_list<LookUpParam> params) {
+    std::vector<Variant> key;
+    for (const auto& [name, source] : params) key.push_back(source->Value());
+    return names_->Ask(dataSet, key, [&] { LookUp(dataSet, params); });
+}
+
 std::string TDtmNmZolta::NameOf(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params,
                                 const TField& name) {
-    LookUp(dataSet, params);
-    return dataSet.IsEmpty() ? std::string() : name.AsString();
+    return Remembered(dataSet, params).Text(name);
 }
 
 void TDtmNmZolta::QryNmZoltaCOD_EMPOValidate(TField*) {
@@ -209,9 +217,10 @@ void TDtmNmZolta::QryNmZoltaCalcFields(TDataSet*) {
         QryNmZoltaDtfNmbEmpr->SetAsString(
             NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}}, *QryGnEmpreNOM_EMPR));
         if (!QryNmZoltaCOD_EMPL->IsNull()) {
-            LookUp(*QryBiEmple, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}, {"PFL_COD_EMPL", QryNmZoltaCOD_EMPL}});
-            QryNmZoltaDtfNmbEmpl->SetAsString(QryBiEmpleNOM_EMPL->AsString());
-            QryNmZoltaDtfApeEmpl->SetAsString(QryBiEmpleAPE_EMPL->AsString());
+            const SLookUpMemory::Answer& employee =
+                Remembered(*QryBiEmple, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}, {"PFL_COD_EMPL", QryNmZoltaCOD_EMPL}});
+            QryNmZoltaDtfNmbEmpl->SetAsString(employee.Text(*QryBiEmpleNOM_EMPL));
+            QryNmZoltaDtfApeEmpl->SetAsString(employee.Text(*QryBiEmpleAPE_EMPL));
         }
         if (!QryNmZoltaCOD_CONC->IsNull())
             QryNmZoltaDtfNmbConc->SetAsString(NameOf(
@@ -240,10 +249,13 @@ void TDtmNmZolta::QryNmZoltaAgrCalcFields(TDataSet*) {
     if (!QryNmZoltaAgrCOD_EMPO->IsNull()) {
         QryNmZoltaAgrDtfNmbEmpr->SetAsString(
             NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaAgrCOD_EMPO}}, *QryGnEmpreNOM_EMPR));
-        if (!QryNmZoltaAgrCOD_EMPL->IsNull() &&
-            Exists(*QryBiEmple, {{"PSM_COD_EMPR", QryNmZoltaAgrCOD_EMPO}, {"PFL_COD_EMPL", QryNmZoltaAgrCOD_EMPL}}))
-            QryNmZoltaAgrDtfNmbEmpl->SetAsString(Trim(QryBiEmpleNOM_EMPL->AsString()) + " " +
-                                                 Trim(QryBiEmpleAPE_EMPL->AsString()));
+        if (!QryNmZoltaAgrCOD_EMPL->IsNull()) {
+            const SLookUpMemory::Answer& employee = Remembered(
+                *QryBiEmple, {{"PSM_COD_EMPR", QryNmZoltaAgrCOD_EMPO}, {"PFL_COD_EMPL", QryNmZoltaAgrCOD_EMPL}});
+            if (employee.Found())
+                QryNmZoltaAgrDtfNmbEmpl->SetAsString(Trim(employee.Text(*QryBiEmpleNOM_EMPL)) + " " +
+                                                     Trim(employee.Text(*QryBiEmpleAPE_EMPL)));
+        }
     }
     // The cost centre is named in the destination company.
     if (!QryNmZoltaAgrCOD_EMPD->IsNull()) {

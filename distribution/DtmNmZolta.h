@@ -1,8 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include "platform/suite/LookUpMemory.h"
 
 #include "platform/vcl/DataModule.h"
 
@@ -33,8 +36,10 @@ public:
 // look-up datasets that ask the server for one company, employee, active
 // contract, cost centre, concept or account at a time, the validations of
 // the key fields, the seven display names of each row and the audit stamp
-// of each posted row. Nothing is cached: every name and every check asks
-// the server again.
+// of each posted row. The names' answers are remembered per look-up and
+// key while the rows stay as read (both datasets with names forget them
+// when they read their rows and before they send a change); every check
+// asks the server again.
 class TDtmNmZolta : public TDataModule {
 public:
     explicit TDtmNmZolta(TComponent* owner);
@@ -150,7 +155,10 @@ private:
     void LookUp(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params);
     // Looks up and answers whether the server found a row.
     bool Exists(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params);
-    // Looks up and answers the text of `name` in the first row; empty when none.
+    // The remembered answer of the look-up for the fields' values, looked
+    // up when not known.
+    const SLookUpMemory::Answer& Remembered(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params);
+    // The remembered text of `name` in the first row; empty when none.
     std::string NameOf(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params, const TField& name);
 
     void FocusEmployeeEdit();
@@ -159,6 +167,7 @@ private:
     double gDtFecInic = 0;
     double gDtFecFina = 0;
     TEmployeeEditFocus* employeeEditFocus_ = nullptr;
+    std::shared_ptr<SLookUpMemory> names_ = std::make_shared<SLookUpMemory>();
 };
 
 extern TDtmNmZolta* DtmNmZolta;

@@ -1,12 +1,14 @@
 // Opening the rows of NM_ZOLTA with their seven names through the data
-// module, the suite's client datasets and the local server, against the
-// same six point queries per row run straight on SQLite in this process.
+// module, the suite's client datasets and the local server, against one
+// JOIN of the same tables run straight on SQLite in this process, its rows
+// and names kept in memory.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/distribution/DistributionModule.h"
 #include "platform/db/FieldKinds.h"
@@ -43,53 +45,55 @@ Statement Prepare(sqlite3* db, const char* sql) {
     return Statement(statement, &sqlite3_finalize);
 }
 
-// Binds the company and a second key, steps once and copies the name column.
-std::string NameOf(sqlite3_stmt* statement, int company, sqlite3_value* key) {
-    sqlite3_bind_int(statement, 1, company);
-    if (key) sqlite3_bind_value(statement, 2, key);
-    std::string name;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-    sqlite3_reset(statement);
-    return name;
+// A column's value as the dataset keeps it: a number, a text or null.
+Variant ValueOf(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return Variant(static_cast<int>(sqlite3_column_int64(statement, column)));
+        case SQLITE_FLOAT: return Variant(sqlite3_column_double(statement, column));
+        case SQLITE_NULL: return Variant::Null();
+        default: return Variant(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))));
+    }
 }
 
-void SameQueriesStraightOnSqlite(benchmark::State& state) {
+// The rows with their seven names in one statement, each row kept in memory
+// with its thirteen values and its names.
+void OneJoinStraightOnSqlite(benchmark::State& state) {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(DatabaseFile().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
-    // Declared first, so the statements are finalized before the database closes.
+    // Declared first, so the statement is finalized before the database closes.
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(handle, &sqlite3_close);
-    sqlite3* db = database.get();
-    Statement rows = Prepare(db,
-                             "SELECT H.ACT_USUA, H.ACT_HORA, H.ACT_ESTA, H.COD_EMPO, H.COD_EMPL, H.NRO_CONT, H.COD_EMPD,"
-                             " H.COD_CCOS, H.FEC_PROC, H.COD_CUEN, H.COD_CONC, H.POR_DIST, H.VAL_TRAN FROM NM_ZOLTA H");
-    Statement company = Prepare(db, "SELECT COD_EMPR, NOM_EMPR FROM GN_EMPRE WHERE COD_EMPR = ?1");
-    Statement employee = Prepare(db, "SELECT COD_EMPL, NOM_EMPL, APE_EMPL FROM BI_EMPLE WHERE COD_EMPR = ?1 AND COD_EMPL = ?2");
-    Statement payrollConcept = Prepare(db, "SELECT COD_CONC, NOM_CONC FROM NM_CONCE WHERE COD_EMPR = ?1 AND COD_CONC = ?2");
-    Statement centre = Prepare(db, "SELECT COD_CCOS, NOM_CCOS FROM GN_CCOST WHERE COD_EMPR = ?1 AND COD_CCOS = ?2");
-    Statement account = Prepare(db, "SELECT COD_CUEN, NOM_CUEN FROM NM_NCMCO WHERE COD_EMPR = ?1 AND COD_CUEN = ?2");
-    enum Column { kEmpo = 3, kEmpl = 4, kEmpd = 6, kCcos = 7, kCuen = 9, kConc = 10 };
+    Statement rows = Prepare(
+        database.get(),
+        "SELECT H.ACT_USUA, H.ACT_HORA, H.ACT_ESTA, H.COD_EMPO, H.COD_EMPL, H.NRO_CONT, H.COD_EMPD, H.COD_CCOS,"
+        " H.FEC_PROC, H.COD_CUEN, H.COD_CONC, H.POR_DIST, H.VAL_TRAN, O.NOM_EMPR, E.NOM_EMPL, E.APE_EMPL, D.NOM_EMPR,"
+        " C.NOM_CCOS, N.NOM_CONC, A.NOM_CUEN FROM NM_ZOLTA H"
+        " LEFT JOIN GN_EMPRE O ON O.COD_EMPR = H.COD_EMPO"
+        " LEFT JOIN BI_EMPLE E ON E.COD_EMPR = H.COD_EMPO AND E.COD_EMPL = H.COD_EMPL"
+        " LEFT JOIN GN_EMPRE D ON D.COD_EMPR = H.COD_EMPD"
+        " LEFT JOIN GN_CCOST C ON C.COD_EMPR = H.COD_EMPD AND C.COD_CCOS = H.COD_CCOS"
+        " LEFT JOIN NM_CONCE N ON N.COD_EMPR = H.COD_EMPO AND N.COD_CONC = H.COD_CONC"
+        " LEFT JOIN NM_NCMCO A ON A.COD_EMPR = H.COD_EMPD AND A.COD_CUEN = H.COD_CUEN");
+    constexpr int kValues = 13, kNames = 7;
+    struct Row {
+        std::array<Variant, kValues> values;
+        std::array<std::string, kNames> names;
+    };
     for (auto _ : state) {
-        int seen = 0;
+        std::vector<Row> kept;
+        kept.reserve(kRows);
         while (sqlite3_step(rows.get()) == SQLITE_ROW) {
-            sqlite3_stmt* row = rows.get();
-            const int origin = sqlite3_column_int(row, kEmpo), destination = sqlite3_column_int(row, kEmpd);
-            std::array<std::string, 6> names = {
-                NameOf(company.get(), origin, nullptr),
-                NameOf(employee.get(), origin, sqlite3_column_value(row, kEmpl)),
-                NameOf(payrollConcept.get(), origin, sqlite3_column_value(row, kConc)),
-                NameOf(company.get(), destination, nullptr),
-                NameOf(centre.get(), destination, sqlite3_column_value(row, kCcos)),
-                NameOf(account.get(), destination, sqlite3_column_value(row, kCuen)),
-            };
-            benchmark::DoNotOptimize(names);
-            ++seen;
+            Row& row = kept.emplace_back();
+            for (int column = 0; column < kValues; ++column) row.values[column] = ValueOf(rows.get(), column);
+            for (int name = 0; name < kNames; ++name)
+                if (const unsigned char* text = sqlite3_column_text(rows.get(), kValues + name))
+                    row.names[name] = reinterpret_cast<const char*>(text);
         }
         sqlite3_reset(rows.get());
-        if (seen != kRows) state.SkipWithError("wrong row count");
+        if (kept.size() != kRows) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(kept.data());
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
-BENCHMARK(SameQueriesStraightOnSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneJoinStraightOnSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

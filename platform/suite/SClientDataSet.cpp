@@ -2,6 +2,7 @@
 
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/Classes.h"
+#include "platform/suite/LookUpMemory.h"
 #include "platform/suite/SDCOMConnection.h"
 
 namespace {
@@ -79,6 +80,7 @@ AppServer& SClientDataSet::server() {
 }
 
 RowSet SClientDataSet::FetchRows() {
+    if (lookUpMemory_) lookUpMemory_->Forget();
     std::vector<ProviderParam> params;
     for (int i = 0; i < Params().Count(); ++i)
         params.push_back({Params()[i].Name(), Params()[i].DataType(), Params()[i].Value()});
@@ -86,6 +88,7 @@ RowSet SClientDataSet::FetchRows() {
 }
 
 void SClientDataSet::ApplyChange(const RowChange& change) {
+    if (lookUpMemory_) lookUpMemory_->Forget();
     server().Apply(ProviderName(), CommandText(), change);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/ClientDataSet.h"
 
+class SLookUpMemory;
 class TDCOMConnection;
 
 // The suite's client dataset: its rows come from a provider of the
@@ -52,6 +54,11 @@ public:
     TDCOMConnection* RemoteServer() const { return remoteServer_; }
     void SetRemoteServer(TDCOMConnection* connection);
 
+    // The remembered answers of the look-ups that name this dataset's rows:
+    // forgotten whenever it reads its rows (opening, refreshing) and before
+    // it sends each posted or deleted row.
+    void SetLookUpMemory(std::shared_ptr<SLookUpMemory> memory) { lookUpMemory_ = std::move(memory); }
+
     StatementLines& SQL() { return sql_; }
     const StatementLines& SQL() const { return sql_; }
 
@@ -74,6 +81,7 @@ private:
 
     StatementLines sql_;
     TDCOMConnection* remoteServer_ = nullptr;
+    std::shared_ptr<SLookUpMemory> lookUpMemory_;
     int company_ = 0;
     std::string mainTable_;
     bool auditFields_ = false;

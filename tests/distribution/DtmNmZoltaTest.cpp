@@ -256,6 +256,52 @@ TEST_F(DtmNmZoltaTest, NamesComeFromTheOriginAndDestinationCompanies) {
     EXPECT_FALSE(Trim(F("DtfNmbCuen")->AsString()).empty());
 }
 
+// The seven names of every row in dataset order, "|" between names and ";" after each row.
+std::string NamesOfEveryRow(TDataSet& rows) {
+    std::string text;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        for (const char* name : {"DtfNmbEmpr", "DtfNmbEmpl", "DtfApeEmpl", "DtfNmbEmpd", "DtfNmbCcos", "DtfNmbConc",
+                                 "DtfNmbCuen"})
+            text += Trim(rows.FieldByName(name)->AsString()) + "|";
+        text += ";";
+    }
+    return text;
+}
+
+TEST_F(DtmNmZoltaTest, TheNamesOfEveryRowAreThoseOfOneJoinAndFollowTheServerOnRefreshAndPost) {
+    const auto joined = [this] {
+        return Text(
+            "SELECT group_concat(NAMES, '') FROM (SELECT trim(coalesce(O.NOM_EMPR, '')) || '|' ||"
+            " trim(coalesce(E.NOM_EMPL, '')) || '|' || trim(coalesce(E.APE_EMPL, '')) || '|' ||"
+            " trim(coalesce(D.NOM_EMPR, '')) || '|' || trim(coalesce(C.NOM_CCOS, '')) || '|' ||"
+            " trim(coalesce(N.NOM_CONC, '')) || '|' || trim(coalesce(A.NOM_CUEN, '')) || '|;' AS NAMES"
+            " FROM (SELECT H.*, H.rowid AS ROWNUM FROM NM_ZOLTA H) H"
+            " LEFT JOIN GN_EMPRE O ON O.COD_EMPR = H.COD_EMPO"
+            " LEFT JOIN BI_EMPLE E ON E.COD_EMPR = H.COD_EMPO AND E.COD_EMPL = H.COD_EMPL"
+            " LEFT JOIN GN_EMPRE D ON D.COD_EMPR = H.COD_EMPD"
+            " LEFT JOIN GN_CCOST C ON C.COD_EMPR = H.COD_EMPD AND C.COD_CCOS = H.COD_CCOS"
+            " LEFT JOIN NM_CONCE N ON N.COD_EMPR = H.COD_EMPO AND N.COD_CONC = H.COD_CONC"
+            " LEFT JOIN NM_NCMCO A ON A.COD_EMPR = H.COD_EMPD AND A.COD_CUEN = H.COD_CUEN ORDER BY H.ROWNUM)");
+    };
+    EXPECT_EQ(NamesOfEveryRow(*Q()), joined());
+    EXPECT_NE(joined().find("||||||;"), 0u) << "the demo rows have names";
+
+    const std::string company = Str(Int("SELECT COD_EMPO FROM NM_ZOLTA ORDER BY rowid LIMIT 1"));
+    server_->Execute("UPDATE GN_EMPRE SET NOM_EMPR = 'Empresa renombrada' WHERE COD_EMPR = " + company);
+    EXPECT_EQ(NamesOfEveryRow(*Q()).find("Empresa renombrada"), std::string::npos) << "remembered within the opening";
+    Q()->Close();
+    Q()->Open();
+    EXPECT_EQ(NamesOfEveryRow(*Q()), joined());
+    EXPECT_NE(joined().find("Empresa renombrada"), std::string::npos);
+
+    server_->Execute("UPDATE GN_EMPRE SET NOM_EMPR = 'Otro nombre' WHERE COD_EMPR = " + company);
+    Q()->First();
+    Q()->Edit();
+    F("POR_DIST")->SetAsFloat(10);
+    Q()->Post();
+    EXPECT_EQ(Trim(F("DtfNmbEmpr")->AsString()), "Otro nombre") << "a post forgets the answers";
+}
+
 TEST_F(DtmNmZoltaTest, AnAccountIsLookedUpInTheDestinationCompanyOrInCompanyZero) {
     Q()->Append();
     dtm_->QryNmNcmco->Close();
