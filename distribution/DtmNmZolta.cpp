@@ -1,7 +1,6 @@
 #include "distribution/DtmNmZolta.h"
 
 #include "distribution/FrmNmZolta.h"
-#include "distribution/PublishedComponents.h"
 #include "framework/SessionState.h"
 #include "platform/db/FieldKinds.h"
 #include "platform/dbctrls/DBEdit.h"
@@ -15,6 +14,7 @@
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/PublishedComponents.h"
 
 TDtmNmZolta* DtmNmZolta = nullptr;
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "distribution/DtmNmZolta.h"
-#include "distribution/PublishedComponents.h"
 #include "distribution/RutasInformacion.h"
 #include "framework/SessionState.h"
 #include "lookup/Captura.h"
@@ -13,17 +12,18 @@
 #include "platform/dbctrls/DBEdit.h"
 #include "platform/gnforms/TDtmGnLibre.h"
 #include "platform/rtl/ClassRegistry.h"
-#include "platform/suite/TVorlixDBgrid.h"
 #include "platform/suite/SClientDataSet.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/suite/TVInfoAyuda.h"
 #include "platform/suite/TVNotas.h"
 #include "platform/suite/TVPField.h"
 #include "platform/suite/TVXDBQbe.h"
+#include "platform/suite/TVorlixDBgrid.h"
 #include "platform/suite/TVxFecha.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Panels.h"
+#include "platform/vcl/PublishedComponents.h"
 
 TFrmNmZolta* FrmNmZolta = nullptr;
 

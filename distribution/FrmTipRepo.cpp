@@ -1,6 +1,5 @@
 #include "distribution/FrmTipRepo.h"
 
-#include "distribution/PublishedComponents.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
@@ -11,6 +10,7 @@
 #include "platform/vcl/Interaction.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panels.h"
+#include "platform/vcl/PublishedComponents.h"
 
 TFrmTipRepo* FrmTipRepo = nullptr;
 

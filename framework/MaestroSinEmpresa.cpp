@@ -18,6 +18,7 @@
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Panels.h"
+#include "platform/vcl/PublishedComponents.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/ScrollBox.h"
 
@@ -103,36 +104,36 @@ void TfrmMaestroSinEmpresa::PublishMethods(MethodTable& table) {
 
 void TfrmMaestroSinEmpresa::Loaded() {
     TForm::Loaded();
-    DCOMCnction = FindComponentAs<SDCOMConnection>(*this, "DCOMCnction");
-    dtsFrm = FindComponentAs<TDataSource>(*this, "dtsFrm");
-    DBQbe1 = FindComponentAs<TVXDBQbe>(*this, "DBQbe1");
-    NotasVorlix = FindComponentAs<TVNotas>(*this, "NotasVorlix");
-    DBGFrm = FindComponentAs<TVorlixDBgrid>(*this, "DBGFrm");
-    ScBFrm = FindComponentAs<TScrollBox>(*this, "ScBFrm");
-    VNvgdrFrm = FindComponentAs<TVNavegador>(*this, "VNvgdrFrm");
-    SpeedButton1 = FindComponentAs<TSpeedButton>(*this, "SpeedButton1");
-    spbReporte = FindComponentAs<TSpeedButton>(*this, "spbReporte");
-    spbPreview = FindComponentAs<TSpeedButton>(*this, "spbPreview");
-    SpFiltroFecha = FindComponentAs<TSpeedButton>(*this, "SpFiltroFecha");
-    PnlFecFilt = FindComponentAs<TPanel>(*this, "PnlFecFilt");
-    ImgVorlix = FindComponentAs<TImage>(*this, "ImgVorlix");
-    Panel4 = FindComponentAs<TPanel>(*this, "Panel4");
-    PD = FindComponentAs<TPanel>(*this, "PD");
-    pnlEmpresa = FindComponentAs<TPanel>(*this, "pnlEmpresa");
-    pnlUsuario = FindComponentAs<TPanel>(*this, "pnlUsuario");
-    pnlPrograma = FindComponentAs<TPanel>(*this, "pnlPrograma");
-    pnlMotor = FindComponentAs<TPanel>(*this, "pnlMotor");
-    MMnFrm = FindComponentAs<TMainMenu>(*this, "MMnFrm");
-    Exportar1 = FindComponentAs<TMenuItem>(*this, "Exportar1");
-    Correo1 = FindComponentAs<TMenuItem>(*this, "Correo1");
-    InfoBde = FindComponentAs<TMenuItem>(*this, "InfoBde");
-    CdsTemporal = FindComponentAs<TClientDataSet>(*this, "CdsTemporal");
-    CdsTmpExpExcel = FindComponentAs<SClientDataSet>(*this, "CdsTmpExpExcel");
-    VDtstLgFrm = FindComponentAs<TVDatasetLog>(*this, "VDtstLgFrm");
-    PpMGrilla = FindComponentAs<TPopupMenu>(*this, "PpMGrilla");
-    PpFiltro = FindComponentAs<TPopupMenu>(*this, "PpFiltro");
-    ColorGrilla = FindComponentAs<TColorDialog>(*this, "ColorGrilla");
-    Exportar = FindComponentAs<TSaveDialog>(*this, "Exportar");
+    FIND_PUBLISHED(DCOMCnction);
+    FIND_PUBLISHED(dtsFrm);
+    FIND_PUBLISHED(DBQbe1);
+    FIND_PUBLISHED(NotasVorlix);
+    FIND_PUBLISHED(DBGFrm);
+    FIND_PUBLISHED(ScBFrm);
+    FIND_PUBLISHED(VNvgdrFrm);
+    FIND_PUBLISHED(SpeedButton1);
+    FIND_PUBLISHED(spbReporte);
+    FIND_PUBLISHED(spbPreview);
+    FIND_PUBLISHED(SpFiltroFecha);
+    FIND_PUBLISHED(PnlFecFilt);
+    FIND_PUBLISHED(ImgVorlix);
+    FIND_PUBLISHED(Panel4);
+    FIND_PUBLISHED(PD);
+    FIND_PUBLISHED(pnlEmpresa);
+    FIND_PUBLISHED(pnlUsuario);
+    FIND_PUBLISHED(pnlPrograma);
+    FIND_PUBLISHED(pnlMotor);
+    FIND_PUBLISHED(MMnFrm);
+    FIND_PUBLISHED(Exportar1);
+    FIND_PUBLISHED(Correo1);
+    FIND_PUBLISHED(InfoBde);
+    FIND_PUBLISHED(CdsTemporal);
+    FIND_PUBLISHED(CdsTmpExpExcel);
+    FIND_PUBLISHED(VDtstLgFrm);
+    FIND_PUBLISHED(PpMGrilla);
+    FIND_PUBLISHED(PpFiltro);
+    FIND_PUBLISHED(ColorGrilla);
+    FIND_PUBLISHED(Exportar);
     avisoPorDefecto_ = PD->Caption();
 }
 

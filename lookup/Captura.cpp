@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "distribution/PublishedComponents.h"
 #include "platform/db/DataSource.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/DateUtils.h"
@@ -18,6 +17,7 @@
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panels.h"
+#include "platform/vcl/PublishedComponents.h"
 
 TCaptura* Captura = nullptr;
 bool gBoDobleClic = false;
@@ -148,9 +148,22 @@ bool AbrirCaptura(TVPField* Field) {
                           Field->Valores(), Field->Titulos(), Field->Titulo());
 }
 
+namespace {
+
+// The hand-offs to the dialog's handlers hold only while it is open.
+struct LookupHandOffs {
+    ~LookupHandOffs() {
+        gTitulos = nullptr;
+        gVPField = nullptr;
+    }
+};
+
+}  // namespace
+
 bool MostrarCaptura(TDCOMConnection* Servidor, TDataSet* DataSet, const TStringList& SQL,
                     const TStringList& Variables, const TStringList& Destino, TStringList& Valores,
                     TStringList& Titulos, const std::string& Titulo) {
+    const LookupHandOffs clearedOnClose;
     TCaptura& captura = *Captura;
     gBoDobleClic = false;
     captura.FVariables->Clear();

@@ -92,7 +92,8 @@ private:
 bool AbrirCaptura(TVPField* Field);
 // Prepares the single dialog Captura with the lookup's settings, shows it
 // modally and copies what the accept collected into `Valores`. Expects
-// gVPField to hold the button these settings come from.
+// gVPField to hold the button these settings come from; it and gTitulos
+// are cleared when the dialog has closed.
 bool MostrarCaptura(TDCOMConnection* Servidor, TDataSet* DataSet, const TStringList& SQL,
                     const TStringList& Variables, const TStringList& Destino, TStringList& Valores,
                     TStringList& Titulos, const std::string& Titulo);

@@ -318,6 +318,17 @@ TEST_F(CapturaTest, CancelLeavesTheRowAndTheValues) {
     EXPECT_EQ(button_->Valores().Text(), "antes\r\n");
 }
 
+TEST_F(CapturaTest, TheButtonAndTitlesHandedToTheListAreForgottenWhenItCloses) {
+    Lines(button_->SQL(), {kCompanies});
+    Open([this](TCaptura& list) {
+        EXPECT_EQ(gVPField, button_);
+        EXPECT_EQ(gTitulos, &button_->Titulos());
+        UserClick(*list.BitBtn2);
+    });
+    EXPECT_EQ(gVPField, nullptr);
+    EXPECT_EQ(gTitulos, nullptr);
+}
+
 TEST_F(CapturaTest, TheEmployeeListWritesTheContractBeforeTheEmployee) {
     const std::string company = VarToStr(server_->Scalar("SELECT MIN(COD_EMPR) FROM NM_CONTR WHERE IND_ACTI = 'I'"));
     const std::string contract =

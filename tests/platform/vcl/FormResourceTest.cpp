@@ -10,6 +10,7 @@
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Panels.h"
+#include "platform/vcl/PublishedComponents.h"
 #include "platform/vcl/ResourceError.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/StatusBar.h"
@@ -205,6 +206,45 @@ TEST_F(VclTest, AReferenceToAFormNotYetCreatedIsResolvedWhenTheFormIsRead) {
     EXPECT_EQ(menu->Images(), FindComponentAs<TImageList>(*icons, "imlIcons"));
     icons.reset();
     EXPECT_EQ(menu->Images(), nullptr);
+}
+
+// A form whose published member is bound after reading a resource that has
+// an image list imlIcons.
+template <class Member>
+class TfrmBound : public TForm {
+public:
+    explicit TfrmBound(TComponent* owner) : TForm(owner) { ReadResources({"TestIcons.dfm"}); }
+    void Loaded() override {
+        TForm::Loaded();
+        FIND_PUBLISHED(imlIcons);
+    }
+    Member* imlIcons = nullptr;
+};
+
+class TfrmUnbound : public TForm {
+public:
+    explicit TfrmUnbound(TComponent* owner) : TForm(owner) { ReadResources({"TestIcons.dfm"}); }
+    void Loaded() override {
+        TForm::Loaded();
+        FIND_PUBLISHED(imlMissing);
+    }
+    TImageList* imlMissing = nullptr;
+};
+
+TEST_F(VclTest, APublishedMemberIsBoundOrTheReadingFailsNamingIt) {
+    Owned<TfrmBound<TImageList>> bound(new TfrmBound<TImageList>(Application()));
+    EXPECT_EQ(bound->imlIcons, bound->FindComponent("imlIcons"));
+    bound.reset();
+    const auto failure = [](const std::function<void()>& create) {
+        try {
+            create();
+        } catch (const EComponentError& error) {
+            return error.Message;
+        }
+        return std::string("read");
+    };
+    EXPECT_EQ(failure([] { new TfrmBound<TPopupMenu>(Application()); }), "Component imlIcons not found in frmIcons");
+    EXPECT_EQ(failure([] { new TfrmUnbound(Application()); }), "Component imlMissing not found in frmIcons");
 }
 
 class TdmTest : public TDataModule {
