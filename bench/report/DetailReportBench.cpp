@@ -7,72 +7,26 @@
 
 #include <string>
 
-#include "platform/db/ClientDataSet.h"
+#include "bench/report/BenchReports.h"
 #include "platform/db/Field.h"
-#include "platform/report/Report.h"
-#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/vcl/DataModule.h"
-#include "platform/vcl/Form.h"
 
 namespace {
 
-constexpr int kRows = 10000;
-constexpr int kRowsPerEmployee = 20;
-constexpr int kEmployeesPerCompany = 100;
-
-struct Module {
-    TDataModule module{nullptr};
-    TClientDataSet* rows = nullptr;
-    TReport* report = nullptr;
-
-    Module() {
-        module.ReadResources({"DetailReportBench.dfm"});
-        rows = FindComponentAs<TClientDataSet>(module, "Rows");
-        report = FindComponentAs<TReport>(module, "Detail");
-        rows->CreateDataSet();
-        for (int i = 0; i < kRows; ++i) append(i);
-    }
-
-    void append(int i) {
-        const int employee = i / kRowsPerEmployee;
-        rows->Append();
-        rows->FieldByName("COD_EMPO")->SetAsInteger(1 + employee / kEmployeesPerCompany);
-        rows->FieldByName("COD_EMPL")->SetAsFloat(1000 + employee);
-        rows->FieldByName("COD_EMPD")->SetAsInteger(1 + i % 3);
-        rows->FieldByName("NOM_EMPD")->SetAsString("Empresa destino " + IntToStr(i % 3));
-        rows->FieldByName("COD_CCOS")->SetAsInteger(10 + i % 7);
-        rows->FieldByName("NOM_CCOS")->SetAsString("Centro de costos " + IntToStr(i % 7));
-        rows->FieldByName("COD_CUEN")->SetAsString("5105" + IntToStr(i % 11));
-        rows->FieldByName("NOM_CUEN")->SetAsString("Cuenta de gastos " + IntToStr(i % 11));
-        rows->FieldByName("COD_CONC")->SetAsInteger(100 + i % 13);
-        rows->FieldByName("NOM_CONC")->SetAsString("Concepto de nómina " + IntToStr(i % 13));
-        rows->FieldByName("FEC_PROC")->SetAsDateTime(EncodeDate(2024, 1 + i % 12, 28));
-        rows->FieldByName("POR_DIST")->SetAsFloat(25 + i % 4 * 25);
-        rows->FieldByName("VAL_TRAN")->SetAsFloat(1000.5 + i);
-        rows->Post();
-    }
-};
-
-Module& Shared() {
-    static Module module;
-    return module;
-}
-
 void PrepareDetailReport(benchmark::State& state) {
-    Module& module = Shared();
+    BenchReports& module = SharedBenchReports();
     for (auto _ : state) {
-        module.report->PrepareReport();
-        benchmark::DoNotOptimize(module.report->Prepared().pages.size());
+        module.detail->PrepareReport();
+        benchmark::DoNotOptimize(module.detail->Prepared().pages.size());
     }
-    state.counters["pages"] = static_cast<double>(module.report->Prepared().pages.size());
+    state.counters["pages"] = static_cast<double>(module.detail->Prepared().pages.size());
 }
 BENCHMARK(PrepareDetailReport)->Unit(benchmark::kMillisecond);
 
 std::string text(const TDataSet& rows, const char* field) { return TrimRight(rows.FieldByName(field)->DisplayText()); }
 
 void PlainLoop(benchmark::State& state) {
-    Module& module = Shared();
+    BenchReports& module = SharedBenchReports();
     TClientDataSet& rows = *module.rows;
     for (auto _ : state) {
         std::size_t length = 0;

@@ -195,4 +195,48 @@ object DetailReportBench: TDataModule
       end
     end
   end
+  object CrossTab: TReport
+    DataSets.Strings = (
+      'DtsRows')
+    object CrossTabPage: TReportPage
+      Orientation = poLandscape
+      PaperWidth = 2000
+      PaperHeight = 216
+      object CrossTabBand: TReportMasterData
+        Height = 20
+        DataSet = DtsRows
+        object CrossTabTable: TReportCrossTab
+          DataSet = DtsRows
+          RowFields.Strings = (
+            'COD_CUEN'
+            'COD_EMPL')
+          ColumnFields.Strings = (
+            'NOM_EMPD'
+            'NOM_CCOS')
+          RowTitles.Strings = (
+            'CUENTA'
+            'EMPLEADO')
+          RowSubtotalLevels.Strings = (
+            '0')
+          ColumnSubtotalLevels.Strings = (
+            '0')
+          CellField = 'VAL_TRAN'
+          CellFormat = '%2.2m'
+          CornerText = 'VAL_TRAN'
+          ColumnCornerText = 'DATOS'
+          SubtotalColor = 15790320
+          GrandTotalColor = 14211288
+          HeadingColor = 14211288
+        end
+      end
+    end
+  end
+  object XlsExport: TReportXLSExport
+    ShowDialog = False
+    PageBreaks = False
+  end
+  object PdfExport: TReportPDFExport
+    ShowDialog = False
+    Title = 'Detalle'
+  end
 end

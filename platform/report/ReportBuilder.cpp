@@ -128,6 +128,13 @@ private:
         return found->second;
     }
 
+    // A band's objects, found among the owner's components once per preparation.
+    const std::vector<TReportView*>& objectsOf(TReportBand& band) {
+        auto found = bandObjects_.find(&band);
+        if (found == bandObjects_.end()) found = bandObjects_.emplace(&band, band.Objects()).first;
+        return found->second;
+    }
+
     const ReportExpression* highlightOf(TReportMemo& memo) {
         if (memo.HighlightCondition().empty()) return nullptr;
         auto found = highlights_.find(&memo);
@@ -176,6 +183,12 @@ private:
         useDataSet(*source);
         TDataSet& rows = *source->DataSet();
         std::vector<TReportCrossTab*> crossTabs = master.Children<TReportCrossTab>();
+        // The walk is the report's own: the dataset's controls follow none of its rows.
+        rows.DisableControls();
+        struct ControlsBack {
+            TDataSet& rows;
+            ~ControlsBack() { rows.EnableControls(); }
+        } controlsBack{rows};
         bool first = true;
         for (rows.First(); !rows.Eof(); rows.Next()) {
             printGroupChanges(first);
@@ -223,13 +236,18 @@ private:
     }
 
     void resetAggregates(TReportGroupFooter& footer) {
-        for (TReportMemo* memo : footer.Children<TReportMemo>())
+        for (TReportView* view : objectsOf(footer)) {
+            auto* memo = dynamic_cast<TReportMemo*>(view);
+            if (!memo) continue;
             for (const ReportExpression& expression : textOf(*memo).Expressions())
-                for (const ReportExpressionNode* call : expression.Aggregates()) {
-                    aggregates_[call] = Aggregate();
-                    if (std::find(openAggregates_.begin(), openAggregates_.end(), call) == openAggregates_.end())
-                        openAggregates_.push_back(call);
-                }
+                for (const ReportExpressionNode* call : expression.Aggregates()) restartAggregate(call);
+        }
+    }
+
+    void restartAggregate(const ReportExpressionNode* call) {
+        aggregates_[call] = Aggregate();
+        if (std::find(openAggregates_.begin(), openAggregates_.end(), call) == openAggregates_.end())
+            openAggregates_.push_back(call);
     }
 
     void accumulate() {
@@ -244,7 +262,7 @@ private:
     BandInstance render(TReportBand& band) {
         BandInstance instance{band.Height(), {}, band.Kind() == TBandKind::GroupHeader};
         std::vector<std::pair<TReportMemo*, std::size_t>> stretching;
-        for (TReportView* view : band.Objects()) {
+        for (TReportView* view : objectsOf(band)) {
             if (auto* memo = dynamic_cast<TReportMemo*>(view)) {
                 instance.objects.push_back(renderMemo(*memo));
                 if (band.Stretched() && memo->StretchMode() != TStretchMode::smDontStretch)
@@ -376,11 +394,13 @@ private:
         startPage();
     }
 
-    void put(const BandInstance& band) {
-        for (PreparedObject object : band.objects) {
+    // Each band goes onto a page once: its objects move there.
+    void put(BandInstance&& band) {
+        std::vector<PreparedObject>& objects = pages_.back().objects;
+        for (PreparedObject& object : band.objects) {
             object.left += page_->LeftMargin();
             object.top += y_;
-            pages_.back().objects.push_back(std::move(object));
+            objects.push_back(std::move(object));
         }
         y_ += band.height;
     }
@@ -390,19 +410,19 @@ private:
             pending_.push_back({Pending::Kind::Band, std::move(band)});
             return;
         }
-        placeNow(band);
+        placeNow(std::move(band));
     }
 
     // Group headers wait for the band that follows them (an inner header or
     // the first row), and go to a new page with it when they do not fit together.
-    void placeNow(const BandInstance& band) {
+    void placeNow(BandInstance&& band) {
         if (band.groupHeader) {
-            heldHeaders_.push_back(band);
+            heldHeaders_.push_back(std::move(band));
             return;
         }
         if (y_ + heldHeight() + band.height > contentBottom() + 1e-9 && y_ > pageStart_) newPage();
         putHeldHeaders();
-        put(band);
+        put(std::move(band));
     }
 
     double heldHeight() const {
@@ -412,7 +432,7 @@ private:
     }
 
     void putHeldHeaders() {
-        for (const BandInstance& header : heldHeaders_) put(header);
+        for (BandInstance& header : heldHeaders_) put(std::move(header));
         heldHeaders_.clear();
     }
 
@@ -427,7 +447,7 @@ private:
     // Places items [begin, end) of a kept-together stretch that starts with
     // Begin and ends with End: on this page when it fits, else on a new page
     // when it fits there, else its parts one by one.
-    void flush(const std::vector<Pending>& items, std::size_t begin, std::size_t end) {
+    void flush(std::vector<Pending>& items, std::size_t begin, std::size_t end) {
         double height = heldHeight();
         for (std::size_t i = begin; i < end; ++i)
             if (items[i].kind == Pending::Kind::Band) height += items[i].band.height;
@@ -437,12 +457,12 @@ private:
         if (fitsHere || fitsOnNewPage) {
             putHeldHeaders();
             for (std::size_t i = begin; i < end; ++i)
-                if (items[i].kind == Pending::Kind::Band) put(items[i].band);
+                if (items[i].kind == Pending::Kind::Band) put(std::move(items[i].band));
             return;
         }
         for (std::size_t i = begin + 1; i + 1 < end; ++i) {
             if (items[i].kind == Pending::Kind::Band) {
-                placeNow(items[i].band);
+                placeNow(std::move(items[i].band));
                 continue;
             }
             const std::size_t close = matchingEnd(items, i);
@@ -470,6 +490,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<BandInstance> heldHeaders_;
     std::map<const TReportMemo*, ReportText> texts_;
+    std::map<const TReportBand*, std::vector<TReportView*>> bandObjects_;
     std::map<const TReportMemo*, ReportExpression> highlights_;
     std::map<const ReportExpressionNode*, Aggregate> aggregates_;
     std::vector<const ReportExpressionNode*> openAggregates_;

@@ -1,6 +1,9 @@
 #include "platform/report/ReportMetrics.h"
 
 #include <QFontMetricsF>
+#include <map>
+#include <unordered_map>
+#include <tuple>
 
 #include "platform/report/ReportQt.h"
 
@@ -8,26 +11,61 @@ namespace ReportMetrics {
 
 namespace {
 
-QRectF bounds(std::string_view text, const PreparedFont& font, double width, int flags) {
-    const QFontMetricsF metrics(LayoutFont(font));
-    const QString shown = ToQString(std::string(text));
-    return metrics.boundingRect(QRectF(0, 0, width * kLayoutDotsPerMillimetre, 1e9), flags, shown);
+// A font's measures, the height of one line as the painter lays it out,
+// and the heights of the texts measured so far (reports repeat their texts:
+// names of companies, accounts, concepts), by text, width and alignment.
+struct Measures {
+    explicit Measures(const QFont& font)
+        : metrics(font), lineHeight(metrics.boundingRect(QRectF(0, 0, 1e6, 1e9), Qt::AlignLeft, "X").height()) {}
+    QFontMetricsF metrics;
+    double lineHeight;
+    std::unordered_map<std::string, double> heights;
+};
+
+constexpr std::size_t kRememberedHeights = 100000;
+
+Measures& measuresOf(const PreparedFont& font) {
+    using Key = std::tuple<std::string, double, bool, bool, bool>;
+    thread_local std::map<Key, Measures> measures;
+    const Key key{font.name, font.size, font.bold, font.italic, font.underline};
+    auto found = measures.find(key);
+    if (found == measures.end()) found = measures.emplace(key, Measures(LayoutFont(font))).first;
+    return found->second;
+}
+
+// The widest line's width in layout dots.
+double widestLine(const QFontMetricsF& metrics, const QString& text) {
+    double widest = 0;
+    for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 }  // namespace
 
 double TextWidth(std::string_view text, const PreparedFont& font) {
-    return bounds(text, font, 1e6, Qt::AlignLeft).width() / kLayoutDotsPerMillimetre + 2 * kPaddingX;
+    const Measures& measures = measuresOf(font);
+    return widestLine(measures.metrics, ToQString(std::string(text))) / kLayoutDotsPerMillimetre + 2 * kPaddingX;
 }
 
 double TextHeight(std::string_view text, const PreparedFont& font, double width, THAlign align) {
-    const double inner = std::max(0.0, width - 2 * kPaddingX);
-    return bounds(text, font, inner, TextFlags(align, TVAlign::vaTop)).height() / kLayoutDotsPerMillimetre +
-           2 * kPaddingY;
+    Measures& measures = measuresOf(font);
+    const double inner = std::max(0.0, width - 2 * kPaddingX) * kLayoutDotsPerMillimetre;
+    std::string key(text);
+    key.append(reinterpret_cast<const char*>(&inner), sizeof inner).push_back(static_cast<char>(align));
+    if (auto known = measures.heights.find(key); known != measures.heights.end()) return known->second;
+    const QString shown = ToQString(std::string(text));
+    // A text of one line that fits needs no layout of its words.
+    const bool oneLine = !shown.contains('\n') && measures.metrics.horizontalAdvance(shown) <= inner;
+    const double height = oneLine ? measures.lineHeight
+                                  : measures.metrics
+                                        .boundingRect(QRectF(0, 0, inner, 1e9), TextFlags(align, TVAlign::vaTop), shown)
+                                        .height();
+    if (measures.heights.size() >= kRememberedHeights) measures.heights.clear();
+    return measures.heights[key] = height / kLayoutDotsPerMillimetre + 2 * kPaddingY;
 }
 
 double LineHeight(const PreparedFont& font) {
-    return QFontMetricsF(LayoutFont(font)).height() / kLayoutDotsPerMillimetre + 2 * kPaddingY;
+    return measuresOf(font).lineHeight / kLayoutDotsPerMillimetre + 2 * kPaddingY;
 }
 
 }  // namespace ReportMetrics

@@ -2,12 +2,15 @@
 
 #include <QStringList>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/report/ReportFonts.h"
 #include "platform/report/ReportGui.h"
 
-QFont LayoutFont(const PreparedFont& font) {
-    EnsureReportGui();
+namespace {
+
+QFont makeLayoutFont(const PreparedFont& font) {
     QStringList families;
     for (const std::string& family : InstalledFontFamilies(font.name)) families << ToQString(family);
     QFont made;
@@ -19,6 +22,20 @@ QFont LayoutFont(const PreparedFont& font) {
     // Positions at full precision, so widths do not depend on the device's pixels.
     made.setHintingPreference(QFont::PreferNoHinting);
     return made;
+}
+
+}  // namespace
+
+const QFont& LayoutFont(const PreparedFont& font) {
+    using Key = std::tuple<std::string, double, bool, bool, bool>;
+    thread_local std::map<Key, QFont> fonts;
+    const Key key{font.name, font.size, font.bold, font.italic, font.underline};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        EnsureReportGui();
+        found = fonts.emplace(key, makeLayoutFont(font)).first;
+    }
+    return found->second;
 }
 
 QColor ReportColor(TColor color, const QColor& fallback) {

@@ -13,7 +13,8 @@
 
 constexpr double kLayoutDotsPerMillimetre = 1200 / 25.4;
 
-QFont LayoutFont(const PreparedFont& font);
+// Made once per distinct font (and thread), sized in layout dots.
+const QFont& LayoutFont(const PreparedFont& font);
 // A platform colour (0x00BBGGRR); system colours and clNone give `fallback`.
 QColor ReportColor(TColor color, const QColor& fallback);
 // Qt's alignment and word wrap flags of a text's alignment.

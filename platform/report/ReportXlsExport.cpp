@@ -118,11 +118,14 @@ struct CellKind {
     std::string format;
 };
 
-CellKind cellKindOf(const PreparedObject& object, bool asText) {
+CellKind cellKindOf(const PreparedObject& object, bool asText, std::map<std::string, std::string>& numberFormats) {
     if (asText || !object.number) return {};
     if (object.value == PreparedObject::Value::Date) return {true, FormatSettings().ShortDateFormat};
     if (object.displayFormat.empty()) return {};
-    return {true, numberFormat(object.displayFormat)};
+    auto found = numberFormats.find(object.displayFormat);
+    if (found == numberFormats.end())
+        found = numberFormats.emplace(object.displayFormat, numberFormat(object.displayFormat)).first;
+    return {true, found->second};
 }
 
 // BGR colour of the platform to the spreadsheet's RGB.
@@ -139,7 +142,7 @@ public:
     lxw_format* For(const PreparedObject& object, const std::string& numbers) {
         const TColor fill = background_ ? object.fill : clNone;
         auto key = std::make_tuple(object.font.name, object.font.size, object.font.bold, object.font.italic, object.font.underline,
-                                   static_cast<int>(object.align), fill, object.frame, numbers,
+                                   static_cast<int>(object.align), fill, frameBits(object.frame), numbers,
                                    object.text.find('\n') != std::string::npos);
         auto found = formats_.find(key);
         if (found != formats_.end()) return found->second;
@@ -178,7 +181,13 @@ private:
         }
     }
 
-    using Key = std::tuple<std::string, double, bool, bool, bool, int, TColor, TFrameLines, std::string, bool>;
+    static unsigned frameBits(const TFrameLines& frame) {
+        unsigned bits = 0;
+        for (TFrameLine line : frame) bits |= 1u << static_cast<unsigned>(line);
+        return bits;
+    }
+
+    using Key = std::tuple<std::string, double, bool, bool, bool, int, TColor, unsigned, std::string, bool>;
     lxw_workbook* workbook_;
     bool background_;
     std::map<Key, lxw_format*> formats_;
@@ -231,7 +240,7 @@ private:
     void writeCell(const Placed& item, Occupancy& occupancy) {
         if (!occupancy.Free(item.firstRow, item.firstColumn)) return;
         const PreparedObject& object = *item.object;
-        const CellKind kind = cellKindOf(object, filter_.AsText());
+        const CellKind kind = cellKindOf(object, filter_.AsText(), numberFormats_);
         lxw_format* format = formats_.For(object, kind.format);
         const bool spans = item.lastRow > item.firstRow || item.lastColumn > item.firstColumn;
         if (spans && occupancy.Free(item)) {
@@ -266,6 +275,7 @@ private:
     const TReportXLSExport& filter_;
     lxw_worksheet* sheet_;
     FormatCache formats_;
+    std::map<std::string, std::string> numberFormats_;  // by display format
 };
 
 }  // namespace
