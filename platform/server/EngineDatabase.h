@@ -35,6 +35,9 @@ public:
     // The database's own name: its file, or its name on the database server.
     virtual std::string DatabaseName() const = 0;
 
+    // A date-time constant of the engine's SQL, from its day number.
+    virtual std::string DateTimeLiteral(double days) const = 0;
+
     // Exactly one statement; trailing text other than blanks and ";" is refused.
     virtual std::unique_ptr<EngineStatement> Prepare(std::string_view sql, SqlTrust trust) = 0;
     // Rows changed by the last statement run.

@@ -5,6 +5,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/server/AppServer.h"
 #include "platform/server/DemoData.h"
+#include "platform/server/PostgresEngine.h"
 #include "platform/server/Schema.h"
 #include "platform/server/ServerMessages.h"
 #include "platform/server/SqliteEngine.h"
@@ -34,19 +35,26 @@ std::string ServerDatabase::DefaultPath() {
     return (VorlixRoot() / "data" / "vorlix-demo.sqlite").string();
 }
 
-std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& serverText) {
+std::unique_ptr<EngineDatabase> ServerDatabase::OpenEngine(const std::string& serverText) {
+    if (IsPostgresConnection(serverText)) return OpenPostgresEngine(serverText, Schema::PrivateTables());
     const bool useDefault = serverText.empty();
     const std::string path = useDefault ? DefaultPath() : ResolvePath(serverText).string();
     if (useDefault) ForceDirectories((VorlixRoot() / "data").string());
-    std::unique_ptr<ServerDatabase> server(new ServerDatabase(OpenSqliteEngine(
-        path, useDefault ? OpenMode::CreateIfMissing : OpenMode::MustExist, Schema::PrivateTables())));
+    return OpenSqliteEngine(path, useDefault ? OpenMode::CreateIfMissing : OpenMode::MustExist,
+                            Schema::PrivateTables());
+}
+
+std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& serverText) {
+    std::unique_ptr<ServerDatabase> server(new ServerDatabase(OpenEngine(serverText)));
     if (!Schema::IsPresent(server->Engine())) {
-        if (!useDefault) throw EAppServerError(ServerErrorKind::Internal, ServerMessages::NoServerTables(path));
+        if (!serverText.empty())
+            throw EAppServerError(ServerErrorKind::Internal, ServerMessages::NoServerTables(server->Path()));
         InstallDemoDatabase(server->Engine());
     }
     server->dates_ = datesOf(server->Setting(Schema::ShortDateFormatSetting, "dd/mm/yyyy"));
-    server->rewriter_ =
-        std::make_unique<SqlDialectRewriter>(Schema::DateTimeColumns(server->Engine()), server->dates_);
+    EngineDatabase& engine = server->Engine();
+    server->rewriter_ = std::make_unique<SqlDialectRewriter>(
+        Schema::DateTimeColumns(engine), server->dates_, [&engine](double days) { return engine.DateTimeLiteral(days); });
     return server;
 }
 

@@ -21,7 +21,11 @@ public:
     // database, created and filled on first use; any other name must be an
     // existing database holding the server's tables. Windows paths
     // ("c:\Vorlix\data\nomina.sqlite") are mapped under the root folder.
+    // A PostgreSQL connection string ("postgresql://user@host/dbname") names
+    // a database on that server instead, which must hold the tables too.
     static std::unique_ptr<ServerDatabase> Open(const std::string& serverText);
+    // The engine of the server text, without looking for the tables.
+    static std::unique_ptr<EngineDatabase> OpenEngine(const std::string& serverText);
     static std::string DefaultPath();
 
     std::shared_ptr<EngineStatement> Server(const std::string& sql);

@@ -57,6 +57,15 @@ inline std::string NotWritable(const std::string& table) {
 inline std::string KeyNotRead(const std::string& column, const std::string& table) {
     return "La sentencia no lee la columna clave " + column + " de " + table;
 }
+inline std::string DuplicateKey(const std::string& table) {
+    return "Ya existe una fila con la misma llave en " + table;
+}
+inline std::string MissingValue(const std::string& column, const std::string& table) {
+    return "Falta el valor de " + column + " en " + table;
+}
+inline std::string ChangeRefused(const std::string& table) {
+    return "La base de datos no admite este cambio en " + table;
+}
 inline std::string NoTable(const std::string& table) { return "No existe la tabla " + table; }
 inline std::string NotAValue(const std::string& value, const std::string& kind, const std::string& what) {
     return "'" + value + "' no es " + kind + " válido para " + what;

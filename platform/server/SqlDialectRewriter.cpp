@@ -25,22 +25,21 @@ std::string unquote(std::string_view literal) {
     return StringReplace(inner, "''", "'", ReplaceFlags::All);
 }
 
-// The day number of a date-time written in the short date format, or nothing.
-std::optional<std::string> dayNumberOf(const std::string& text, const TFormatSettings& dates) {
+// The engine's literal of a date-time written in the short date format, or nothing.
+std::optional<std::string> literalOf(const std::string& text, const TFormatSettings& dates,
+                                     const DateTimeLiteralWriter& literal) {
     double days = 0;
     if (text.find(dates.DateSeparator) == std::string::npos || !TryStrToDateTime(text, days, dates))
         return std::nullopt;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days);
-    return std::string(buffer, result.ptr);
+    return literal(days);
 }
 
 // One pass over the tokens of a statement.
 class DialectPass {
 public:
     DialectPass(std::vector<SqlToken> tokens, const std::set<std::string>& dateTimeColumns,
-                const TFormatSettings& dates)
-        : all_(std::move(tokens)), replacement_(all_.size()), columns_(dateTimeColumns), dates_(dates) {
+                const TFormatSettings& dates, const DateTimeLiteralWriter& literal)
+        : all_(std::move(tokens)), replacement_(all_.size()), columns_(dateTimeColumns), dates_(dates), literal_(literal) {
         for (std::size_t i = 0; i < all_.size(); ++i) {
             if (all_[i].kind != SqlTokenKind::Blank) solid_.push_back(i);
         }
@@ -96,13 +95,13 @@ private:
     std::size_t replaceLiteral(std::size_t k) {
         if (!has(k)) return k;
         if (at(k).kind == SqlTokenKind::Text) {
-            replacement_[solid_[k]] = dayNumberOf(unquote(at(k).text), dates_);
+            replacement_[solid_[k]] = literalOf(unquote(at(k).text), dates_, literal_);
             return k;
         }
         if (!isWrittenDate(k)) return k;
         std::string written;
         for (std::size_t i = k; i <= k + 4; ++i) written += at(i).text;
-        const std::optional<std::string> days = dayNumberOf(written, dates_);
+        const std::optional<std::string> days = literalOf(written, dates_, literal_);
         if (!days) return k;
         replacement_[solid_[k]] = days;
         for (std::size_t i = k + 1; i <= k + 4; ++i) replacement_[solid_[i]] = std::string();
@@ -113,7 +112,7 @@ private:
         if (k == 0) return;
         if (at(k - 1).kind == SqlTokenKind::Identifier && isDateColumn(at(k - 1).text)) replaceLiteral(k + 1);
         if (at(k - 1).kind == SqlTokenKind::Text && isDateColumn(columnAfter(k)))
-            replacement_[solid_[k - 1]] = dayNumberOf(unquote(at(k - 1).text), dates_);
+            replacement_[solid_[k - 1]] = literalOf(unquote(at(k - 1).text), dates_, literal_);
     }
 
     void rewriteBetween(std::size_t k) {
@@ -126,15 +125,23 @@ private:
     std::vector<std::optional<std::string>> replacement_;
     const std::set<std::string>& columns_;
     const TFormatSettings& dates_;
+    const DateTimeLiteralWriter& literal_;
 };
 
 }  // namespace
 
-SqlDialectRewriter::SqlDialectRewriter(const std::set<std::string>& dateTimeColumns, const TFormatSettings& dates)
-    : dates_(dates) {
+std::string DayNumberLiteral(double days) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days);
+    return std::string(buffer, result.ptr);
+}
+
+SqlDialectRewriter::SqlDialectRewriter(const std::set<std::string>& dateTimeColumns, const TFormatSettings& dates,
+                                       DateTimeLiteralWriter literal)
+    : dates_(dates), literal_(std::move(literal)) {
     for (const std::string& column : dateTimeColumns) columns_.insert(UpperCase(column));
 }
 
 std::string SqlDialectRewriter::Rewrite(std::string_view sql) const {
-    return DialectPass(TokenizeSql(sql), columns_, dates_).Run();
+    return DialectPass(TokenizeSql(sql), columns_, dates_, literal_).Run();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/server/AppServer.h"
 #include "platform/server/ServerMessages.h"
+#include "platform/server/SqlDialectRewriter.h"
 #include "platform/server/SqliteClientPolicy.h"
 #include "platform/server/SqliteEngineStatement.h"
 #include "platform/sqlite/SqliteDatabase.h"
@@ -49,6 +50,8 @@ public:
 
     std::string EngineName() const override { return "SQLITE"; }
     std::string DatabaseName() const override { return db_->Path(); }
+    // Date-times are stored as day numbers.
+    std::string DateTimeLiteral(double days) const override { return DayNumberLiteral(days); }
 
     std::unique_ptr<EngineStatement> Prepare(std::string_view sql, SqlTrust trust) override {
         if (trust == SqlTrust::Client) policy_.Install(db_->Handle());

@@ -3,13 +3,49 @@
 #include "platform/server/AppServer.h"
 #include "platform/server/ServerMessages.h"
 
+namespace {
+
+// What SQLite names after the colon of its message: "NOT NULL constraint
+// failed: NM_ZOLTA.COD_EMPO" gives the table and the column.
+struct Named {
+    std::string table;
+    std::string column;
+};
+
+Named namedIn(const std::string& message) {
+    const std::size_t colon = message.find(": ");
+    if (colon == std::string::npos) return {};
+    std::string name = message.substr(colon + 2);
+    name = name.substr(0, name.find(','));
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return {name, ""};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+[[noreturn]] void raiseConstraint(const ESqliteError& error) {
+    const Named named = namedIn(error.Message);
+    switch (error.Code) {
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_UNIQUE:
+            throw EAppServerError(ServerErrorKind::Constraint, ServerMessages::DuplicateKey(named.table));
+        case SQLITE_CONSTRAINT_NOTNULL:
+            throw EAppServerError(ServerErrorKind::Constraint, ServerMessages::MissingValue(named.column, named.table));
+        default: throw EAppServerError(ServerErrorKind::Constraint, ServerMessages::ChangeRefused(named.table));
+    }
+}
+
+}  // namespace
+
 void RaiseEngineError(const ESqliteError& error) {
     switch (error.Code & 0xff) {
         case SQLITE_AUTH: throw EAppServerError(ServerErrorKind::Refused, ServerMessages::RefusedStatement);
         case SQLITE_MISUSE: throw EAppServerError(ServerErrorKind::Refused, ServerMessages::OneStatementOnly);
         case SQLITE_EMPTY: throw EAppServerError(ServerErrorKind::Refused, ServerMessages::EmptyStatement);
-        case SQLITE_CONSTRAINT: throw EAppServerError(ServerErrorKind::Constraint, error.Message);
-        default: throw EAppServerError(ServerErrorKind::Internal, error.Message);
+        case SQLITE_CONSTRAINT: raiseConstraint(error);
+        default:
+            if (error.Message.starts_with("no such table"))
+                throw EAppServerError(ServerErrorKind::Internal, ServerMessages::NoTable(namedIn(error.Message).table));
+            throw EAppServerError(ServerErrorKind::Internal, error.Message);
     }
 }
 

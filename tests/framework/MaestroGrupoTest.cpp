@@ -297,7 +297,7 @@ TEST_F(MaestroGrupoTest, ARowThatFailsStopsTheRowByRowFormsWhereTheyAre) {
     TFrmPrueba& forma = ArrancarCon("SELECT * FROM NM_ZOLTA WHERE COD_EMPO = 8");
     ActualizarCon({{"COD_CCOS", "7"}});
     const std::string unico = UnError(forma, "LogRegistro2");
-    EXPECT_NE(unico.find("UNIQUE"), std::string::npos) << unico;
+    EXPECT_NE(unico.find("Ya existe una fila con la misma llave en NM_ZOLTA"), std::string::npos) << unico;
     EXPECT_EQ(Filas("WHERE COD_EMPO = 8 AND COD_CCOS = 7"), 1) << "the first row keeps its change";
     EXPECT_EQ(forma.QryPrueba->State(), TDataSetState::dsEdit) << "the failing row stays in edit";
     EXPECT_EQ(forma.QryPrueba->RecNo(), 2);
@@ -327,7 +327,7 @@ TEST_F(MaestroGrupoTest, AOneStatementFormRefusedByTheServerChangesNothingAndLog
     const std::string cabeza = "No fue posible actualizar la selección: \r";
     const std::string medio = "\rError al actualizar los Registros seleccionados: \r";
     const std::size_t segunda = texto.find(medio);
-    ASSERT_TRUE(texto.starts_with(cabeza + "UNIQUE constraint failed")) << texto;
+    ASSERT_TRUE(texto.starts_with(cabeza + "Ya existe una fila con la misma llave en NM_ZOLTA")) << texto;
     ASSERT_NE(segunda, std::string::npos) << texto;
     EXPECT_EQ(texto.substr(cabeza.size(), segunda - cabeza.size()), texto.substr(segunda + medio.size()))
         << "the server's text in both places";

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -41,10 +42,21 @@ fs::path TestRootBase() {
     return fs::temp_directory_path() / "vorlix-tests";
 }
 
+// "--postgres-cluster=DIR" runs the program's servers on the PostgreSQL test
+// cluster whose socket is in DIR (support/TestDatabases.h).
+void takeClusterOption(int argc, char** argv) {
+    constexpr std::string_view option = "--postgres-cluster=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(option)) setenv("VORLIX_TEST_PG_HOST", argv[i] + option.size(), 1);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    takeClusterOption(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new RootPerTest(TestRootBase()));
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "ServerFixture.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/server/ServerDatabase.h"
 #include "platform/sqlite/SqliteDatabase.h"
 #include "platform/win/Paths.h"
 
@@ -13,12 +14,12 @@ namespace {
 using LocalServerLogin = ServerTest;
 
 TEST_F(LocalServerLogin, AcceptsTheRightCredentialAndAnswersTheSession) {
-    Call("Set_Appserver", {"SOCKET", file_.string()});
+    Call("Set_Appserver", {"SOCKET", serverText_});
     ASSERT_EQ(Login("ADMIN", "Zolta-Admin-2026"), 0);
     ASSERT_TRUE(answer_.IsArray());
     EXPECT_GE(answer_.HighBound(), 13);
-    EXPECT_EQ(answer_[0].AsString(), "SQLITE");
-    EXPECT_EQ(answer_[1].AsString(), file_.filename().string());
+    EXPECT_EQ(answer_[0].AsString(), OnPostgres() ? "PG" : "SQLITE");
+    EXPECT_EQ(answer_[1].AsString(), DatabaseName());
     EXPECT_FALSE(answer_[4].AsBoolean());
     EXPECT_EQ(answer_[11].AsString(), "1CSSSSSSSSS");
     EXPECT_EQ(answer_[13].AsString(), "dd/mm/yyyy");
@@ -26,7 +27,7 @@ TEST_F(LocalServerLogin, AcceptsTheRightCredentialAndAnswersTheSession) {
 }
 
 TEST_F(LocalServerLogin, RefusesAWrongCredentialOrUserAlikeWithoutEchoingIt) {
-    Call("Set_Appserver", {"SOCKET", file_.string()});
+    Call("Set_Appserver", {"SOCKET", serverText_});
     EXPECT_EQ(Login("ADMIN", "wrong-secret"), 1);
     const std::string wrongCredential = written_[2].AsString();
     EXPECT_EQ(Login("NOBODY", "Zolta-Admin-2026"), 1);
@@ -36,7 +37,7 @@ TEST_F(LocalServerLogin, RefusesAWrongCredentialOrUserAlikeWithoutEchoingIt) {
 }
 
 TEST_F(LocalServerLogin, MarksHandoverOnlyAndBlockedUsers) {
-    Call("Set_Appserver", {"SOCKET", file_.string()});
+    Call("Set_Appserver", {"SOCKET", serverText_});
     EXPECT_EQ(Login("MENU", "Zolta-Menu-2026"), 2);
     EXPECT_NO_THROW(server_.Fetch("DtsPGnEmpre", "", {{"PSM_COD_EMPR", TFieldType::ftSmallint, 1}}));
 
@@ -63,6 +64,7 @@ TEST_F(LocalServerLogin, UnknownMethodsAndWrongArgumentCountsRaise) {
 }
 
 TEST_F(LocalServerLogin, DatabaseFilesThatCannotServeRaiseOnSetAppserver) {
+    if (OnPostgres()) GTEST_SKIP() << "what a database file does";
     const std::filesystem::path notADatabase = VorlixRoot() / "not-a-database.sqlite";
     { std::ofstream(notADatabase) << "these are not the pages of a database, just some text"; }
     const std::filesystem::path empty = VorlixRoot() / "empty.sqlite";
@@ -80,6 +82,7 @@ TEST_F(LocalServerLogin, DatabaseFilesThatCannotServeRaiseOnSetAppserver) {
 }
 
 TEST_F(LocalServerLogin, AnEmptyServerTextCreatesTheDemoDatabaseOnceAndWindowsPathsMapUnderTheRoot) {
+    if (OnPostgres()) GTEST_SKIP() << "what a database file does";
     const char* formerRoot = std::getenv("VORLIX_ROOT");
     const std::string former = formerRoot ? formerRoot : "";
     const std::filesystem::path root = VorlixRoot() / "fresh-root";
@@ -142,7 +145,7 @@ TEST_F(LocalServerMethods, EjecutarSqlAnswersOneWithTheDatabaseMessageAndChanges
         const char* message;
     };
     for (const Refused& refused : {Refused{" DELETE \r\n SELECT * FROM NM_ZOLTA", "syntax error"},
-                                   Refused{"UPDATE NM_ZOLTA SET COD_EMPO = NULL", "NOT NULL constraint failed"},
+                                   Refused{"UPDATE NM_ZOLTA SET COD_EMPO = NULL", "Falta el valor de COD_EMPO en NM_ZOLTA"},
                                    Refused{"DELETE FROM GN_USUAR", "El servidor no permite esta sentencia"}}) {
         const Variant result =
             Call("EjecutarSQL", {Variant::ArrayOf({refused.sql, Variant::Array(0, -1)}), Variant(), ""});
@@ -187,10 +190,9 @@ TEST_F(LocalServerMethods, ProgramPathsComeBackAsOneCommaTextInTheOrderAsked) {
 TEST_F(LocalServerMethods, WritesOfAnotherConnectionAreSeenAfterTheLoginAndThePathLookup) {
     Connect();
     Call("BuscarPathProgramaArreglo", {Variant::ArrayOf({"\"VGnTerce\""}), "ADMIN", "C", "ADMIN", Variant()});
-    {
-        SqliteDatabase other(file_.string(), SqliteDatabase::Mode::MustExist);
-        other.ExecuteScript("INSERT INTO GN_DGRAF VALUES ('VNmZolta', 9, 'De otro usuario', '')");
-    }
+    ServerDatabase::OpenEngine(serverText_)
+        ->Prepare("INSERT INTO GN_DGRAF VALUES ('VNmZolta', 9, 'De otro usuario', '')", SqlTrust::Server)
+        ->Run();
     const RowSet rows = server_.Fetch("DtsPTemporal", "SELECT NOM_DGRA FROM GN_DGRAF WHERE RMT_DGRA = 9", {});
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(VarToStr(rows.rows[0][0]), "De otro usuario");

@@ -165,8 +165,8 @@ TEST_F(Providers, DatesCompareChronologicallyAsParametersAndAsQuotedSessionDates
                                    {"P_FEC_FINA", TFieldType::ftDateTime, Variant::FromDate(end)}});
     ASSERT_FALSE(filtered.rows.empty());
     EXPECT_EQ(filtered.rows.size(),
-              Scalar("SELECT count(*) FROM NM_ZOLTA WHERE ACT_HORA >= " + std::to_string(start) +
-                     " AND ACT_HORA < " + std::to_string(end)));
+              Scalar("SELECT count(*) FROM NM_ZOLTA WHERE ACT_HORA >= " + DateLiteral(start) +
+                     " AND ACT_HORA < " + DateLiteral(end)));
     for (const auto& row : filtered.rows) {
         EXPECT_GE(row[1].AsDateTime(), start);
         EXPECT_LT(row[1].AsDateTime(), end);
@@ -204,7 +204,7 @@ TEST_F(Providers, RefusedPostsLeaveTheTableAsItWas) {
         Post(Change(UpdateKind::Insert, all, {}, existing));
         FAIL() << "a duplicate key was accepted";
     } catch (const EDatabaseError& error) {
-        EXPECT_NE(error.Message.find("UNIQUE constraint failed"), std::string::npos) << error.Message;
+        EXPECT_EQ(error.Message, "Ya existe una fila con la misma llave en NM_ZOLTA");
     }
     std::vector<Variant> stale = existing;
     stale[5] = "C-GONE";  // a row that another user deleted meanwhile
@@ -252,7 +252,7 @@ TEST_F(Providers, BadRequestsRaiseClearDatabaseErrors) {
     const Bad cases[] = {
         {"DtsPNoExiste", "", {}, "no tiene el proveedor", NotFound},
         {"DtsPTemporal", "SELEC * FROM NM_ZOLTA", {}, "syntax error", Internal},
-        {"DtsPTemporal", "SELECT * FROM NO_TABLE", {}, "no such table", Internal},
+        {"DtsPTemporal", "SELECT * FROM NO_TABLE", {}, "No existe la tabla NO_TABLE", Internal},
         {"DtsPTemporal", "", {}, "no tiene sentencia propia", Refused},
         {"DtsPTemporal", "DELETE FROM NM_ZOLTA", {}, "solo ejecuta sentencias que leen", Refused},
         {"DtsPTemporal", "SELECT * FROM GN_USUAR", {}, "no permite esta sentencia", Refused},

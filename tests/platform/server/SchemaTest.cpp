@@ -5,13 +5,17 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/server/CredentialHash.h"
 #include "platform/server/DemoData.h"
+#include "platform/server/PostgresEngine.h"
 #include "platform/server/SqliteEngine.h"
+#include "tests/support/TestDatabases.h"
 
 namespace {
 
 class DemoDatabase : public ::testing::Test {
 protected:
+    // In memory, or a new database of the PostgreSQL test cluster.
     static std::unique_ptr<EngineDatabase> memoryDatabase() {
+        if (TestDatabases::OnPostgres()) return OpenPostgresEngine(TestDatabases::NewPostgres(), Schema::PrivateTables());
         return OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing, Schema::PrivateTables());
     }
     std::int64_t count(const char* sql) {
@@ -30,7 +34,8 @@ TEST_F(DemoDatabase, SameSeedGivesTheSameRows) {
     auto other = memoryDatabase();
     Schema::Create(*other);
     FillDemoData(*other, {40, 200});
-    const char* digest = "SELECT sum(VAL_TRAN) + sum(FEC_PROC) + sum(COD_EMPL * COD_CCOS) FROM NM_ZOLTA";
+    const char* digest =
+        "SELECT sum(VAL_TRAN) + count(DISTINCT FEC_PROC) + sum(COD_EMPL * COD_CCOS) FROM NM_ZOLTA";
     auto first = db.Prepare(digest, SqlTrust::Server);
     auto second = other->Prepare(digest, SqlTrust::Server);
     ASSERT_TRUE(first->Step() && second->Step());

@@ -1,9 +1,10 @@
 #include "ServerFixture.h"
 
 #include "platform/server/DemoData.h"
-#include "platform/sqlite/SqliteDatabase.h"
+#include "platform/server/ServerDatabase.h"
 #include "platform/win/Paths.h"
 #include "tests/support/ProcessScratch.h"
+#include "tests/support/TestDatabases.h"
 
 const std::filesystem::path& ServerTest::DemoFile() {
     static const std::filesystem::path file =
@@ -11,16 +12,23 @@ const std::filesystem::path& ServerTest::DemoFile() {
     return file;
 }
 
+bool ServerTest::OnPostgres() { return TestDatabases::OnPostgres(); }
+
 void ServerTest::SetUp() {
+    if (OnPostgres()) {
+        serverText_ = TestDatabases::NewPostgresDemo();
+        return;
+    }
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     file_ = VorlixRoot() / (std::string(test->test_suite_name()) + "." + test->name() + ".sqlite");
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
     std::filesystem::create_directories(file_.parent_path());
     std::filesystem::copy_file(DemoFile(), file_);
+    serverText_ = file_.string();
 }
 
 void ServerTest::Connect() {
-    Call("Set_Appserver", {"SOCKET", file_.string()});
+    Call("Set_Appserver", {"SOCKET", serverText_});
     ASSERT_EQ(Login("ADMIN", "Zolta-Admin-2026"), 0);
 }
 
@@ -48,9 +56,17 @@ std::string ServerTest::Lines(std::initializer_list<const char*> lines) {
     return text;
 }
 
+std::string ServerTest::DatabaseName() const {
+    return OnPostgres() ? ServerDatabase::OpenEngine(serverText_)->DatabaseName() : file_.filename().string();
+}
+
+std::string ServerTest::DateLiteral(double days) const {
+    return ServerDatabase::OpenEngine(serverText_)->DateTimeLiteral(days);
+}
+
 double ServerTest::Scalar(const std::string& sql) {
-    SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
-    auto statement = db.Prepare(sql);
+    auto db = ServerDatabase::OpenEngine(serverText_);
+    auto statement = db->Prepare(sql, SqlTrust::Server);
     statement->Step();
     return statement->ColumnDouble(0);
 }

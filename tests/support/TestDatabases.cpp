@@ -1,0 +1,98 @@
+#include "tests/support/TestDatabases.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/server/DemoData.h"
+#include "platform/server/PostgresEngine.h"
+#include "platform/server/Schema.h"
+
+namespace {
+
+constexpr const char* demoTemplate = "vorlix_demo";
+
+std::string connectionTo(const std::string& database) {
+    const char* host = std::getenv("VORLIX_TEST_PG_HOST");
+    if (!host) throw std::runtime_error("VORLIX_TEST_PG_HOST names no test cluster");
+    return "postgresql://vorlix@/" + database + "?host=" + host;
+}
+
+// A connection to the cluster's maintenance database, for creating others.
+class Maintenance {
+public:
+    Maintenance() : connection_(PQconnectdb(connectionTo("postgres").c_str())) {
+        if (PQstatus(connection_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(connection_));
+    }
+    ~Maintenance() { PQfinish(connection_); }
+
+    void Run(const std::string& sql) {
+        PGresult* result = PQexec(connection_, sql.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+        const std::string error = PQresultErrorMessage(result);
+        PQclear(result);
+        if (!ok) throw std::runtime_error(sql + ": " + error);
+    }
+    bool Exists(const std::string& database) {
+        const char* values[] = {database.c_str()};
+        PGresult* result = PQexecParams(connection_, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr,
+                                        values, nullptr, nullptr, 0);
+        const bool found = PQntuples(result) == 1;
+        PQclear(result);
+        return found;
+    }
+
+private:
+    PGconn* connection_;
+};
+
+std::string uniqueName() {
+    static int count = 0;
+    return "t" + std::to_string(getpid()) + "_" + std::to_string(++count);
+}
+
+// Made once for the cluster: test programs run side by side, so the first
+// makes it under a lock of the cluster and the others wait for it.
+void ensureDemoTemplate(Maintenance& maintenance) {
+    maintenance.Run("SELECT pg_advisory_lock(20240305)");
+    try {
+        if (!maintenance.Exists(demoTemplate)) {
+            const std::string building = std::string(demoTemplate) + "_building";
+            maintenance.Run("DROP DATABASE IF EXISTS " + building);
+            maintenance.Run("CREATE DATABASE " + building);
+            InstallDemoDatabase(*OpenPostgresEngine(connectionTo(building), Schema::PrivateTables()));
+            maintenance.Run("ALTER DATABASE " + building + " RENAME TO " + demoTemplate);
+        }
+    } catch (...) {
+        maintenance.Run("SELECT pg_advisory_unlock(20240305)");
+        throw;
+    }
+    maintenance.Run("SELECT pg_advisory_unlock(20240305)");
+}
+
+}  // namespace
+
+namespace TestDatabases {
+
+bool OnPostgres() {
+    return std::getenv("VORLIX_TEST_PG_HOST") != nullptr;
+}
+
+std::string NewPostgres() {
+    Maintenance maintenance;
+    const std::string name = uniqueName();
+    maintenance.Run("CREATE DATABASE " + name);
+    return connectionTo(name);
+}
+
+std::string NewPostgresDemo() {
+    Maintenance maintenance;
+    ensureDemoTemplate(maintenance);
+    const std::string name = uniqueName();
+    maintenance.Run("CREATE DATABASE " + name + " TEMPLATE " + demoTemplate);
+    return connectionTo(name);
+}
+
+}  // namespace TestDatabases
