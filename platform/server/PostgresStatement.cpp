@@ -171,10 +171,15 @@ void PostgresStatement::Reset() {
     }
 }
 
-const char* PostgresStatement::cell(int column) const { return PQgetvalue(result_.get(), row_, column); }
+bool PostgresStatement::onRow() const { return result_ && row_ >= 0 && row_ < PQntuples(result_.get()); }
+
+// Off a row, every column reads as null, as in the embedded engine.
+const char* PostgresStatement::cell(int column) const {
+    return onRow() ? PQgetvalue(result_.get(), row_, column) : "";
+}
 
 StoredKind PostgresStatement::ColumnKind(int column) const {
-    if (PQgetisnull(result_.get(), row_, column)) return StoredKind::Null;
+    if (!onRow() || PQgetisnull(result_.get(), row_, column)) return StoredKind::Null;
     switch (columnType(column)) {
         case boolType:
         case int2Type:
@@ -192,6 +197,7 @@ StoredKind PostgresStatement::ColumnKind(int column) const {
 }
 
 std::int64_t PostgresStatement::ColumnInt64(int column) const {
+    if (ColumnKind(column) == StoredKind::Null) return 0;
     const char* text = cell(column);
     if (columnType(column) == boolType) return text[0] == 't' ? 1 : 0;
     if (ColumnKind(column) == StoredKind::Float) return static_cast<std::int64_t>(ColumnDouble(column));
@@ -199,6 +205,7 @@ std::int64_t PostgresStatement::ColumnInt64(int column) const {
 }
 
 double PostgresStatement::ColumnDouble(int column) const {
+    if (ColumnKind(column) == StoredKind::Null) return 0;
     const char* text = cell(column);
     if (isDateTime(columnType(column))) return daysOfTimestamp(text);
     if (columnType(column) == boolType) return text[0] == 't' ? 1 : 0;
@@ -206,6 +213,7 @@ double PostgresStatement::ColumnDouble(int column) const {
 }
 
 std::string PostgresStatement::ColumnText(int column) const {
+    if (ColumnKind(column) == StoredKind::Null) return "";
     const char* text = cell(column);
     switch (columnType(column)) {
         case byteaType: {

@@ -50,6 +50,7 @@ private:
 
     void describe();
     void execute();
+    bool onRow() const;
     const char* cell(int column) const;
     Oid columnType(int column) const { return columnTypes_[static_cast<std::size_t>(column)]; }
     Parameter& parameter(int index);

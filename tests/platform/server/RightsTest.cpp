@@ -11,7 +11,7 @@ const char* const logStatement = "SELECT OPE_LOGB, USU_LOGB, FEC_LOGB, TAB_LOGB,
 class ServerRights : public ServerTest {
 protected:
     void LogInAs(const std::string& user, const std::string& credential) {
-        Call("Set_Appserver", {"SOCKET", file_.string()});
+        Call("Set_Appserver", {"SOCKET", serverText_});
         ASSERT_EQ(Login(user, credential), 0);
         zolta_ = server_.Fetch("DtsPNmZolta", zoltaStatement, {});
     }
