@@ -1,5 +1,7 @@
 #include "platform/remote/WireCodec.h"
 
+#include "platform/remote/RowBlock.h"
+
 namespace WireCodec {
 
 namespace {
@@ -90,16 +92,16 @@ FieldDescription Read(const pb::FieldDescription& message) {
 
 void Write(const RowPacket& packet, pb::RowPacket& message) {
     for (const FieldDescription& field : packet.fields) Write(field, *message.add_fields());
-    message.mutable_rows()->Reserve(static_cast<int>(packet.rows.size()));
-    for (const auto& row : packet.rows) writeValues(row, *message.add_rows()->mutable_values());
+    message.set_row_count(static_cast<std::uint32_t>(packet.rows.size()));
+    message.set_width(packet.rows.empty() ? 0 : static_cast<std::uint32_t>(packet.rows[0].size()));
+    message.set_rows(RowBlock::Encode(packet.rows));
     message.set_cursor(packet.cursor);
 }
 
 RowPacket Read(const pb::RowPacket& message) {
     RowPacket packet;
     for (const pb::FieldDescription& field : message.fields()) packet.fields.push_back(Read(field));
-    packet.rows.reserve(static_cast<std::size_t>(message.rows_size()));
-    for (const pb::Row& row : message.rows()) packet.rows.push_back(readValues(row.values()));
+    packet.rows = RowBlock::Decode(message.rows(), message.row_count(), message.width());
     packet.cursor = message.cursor();
     return packet;
 }

@@ -83,7 +83,7 @@ struct RowPacket {
 class AppServer {
 public:
     // Rows of a packet when the caller asks for no particular size.
-    static constexpr std::size_t DefaultPacketRows = 500;
+    static constexpr std::size_t DefaultPacketRows = 2500;
 
     virtual ~AppServer() = default;
 

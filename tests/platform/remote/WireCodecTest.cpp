@@ -1,5 +1,7 @@
 #include "platform/remote/WireCodec.h"
 
+#include "platform/remote/RowBlock.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,36 @@ TEST(WireCodec, MalformedMessagesAreRefusedNotTrusted) {
     EXPECT_THROW(WireCodec::Read(wrongWidth), EAppServerError);
     EXPECT_THROW(WireCodec::Read(unknownKind), EAppServerError);
     EXPECT_THROW(WireCodec::Read(unknownType), EAppServerError);
+}
+
+TEST(RowBlock, RowsTravelAsOneBlockAndAShortOrLyingBlockIsRefused) {
+    const std::vector<std::vector<Variant>> rows = {{1, "uno", Variant::Null(), Variant::FromDate(45356.5)},
+                                                    {static_cast<std::int16_t>(2), "", 2.25, Variant::ArrayOf({3})}};
+    const std::string block = RowBlock::Encode(rows);
+    const auto back = RowBlock::Decode(block, 2, 4);
+    ASSERT_EQ(back.size(), 2u);
+    for (std::size_t row = 0; row < 2; ++row)
+        for (std::size_t column = 0; column < 3; ++column) {
+            EXPECT_EQ(back[row][column].Type(), rows[row][column].Type());
+            EXPECT_TRUE(back[row][column] == rows[row][column] || back[row][column].IsNull());
+        }
+    EXPECT_EQ(back[1][3][0].AsInteger(), 3);
+    struct Bad {
+        std::string block;
+        std::size_t count;
+        std::size_t width;
+    };
+    const Bad cases[] = {
+        {block.substr(0, block.size() - 1), 2, 4},   // cut short
+        {block + "\x01", 2, 4},                      // bytes left over
+        {block, 3, 4},                               // more rows than it holds
+        {block, 1u << 30, 1u << 30},                 // a count no block could hold
+        {std::string("\x0b", 1), 1, 1},              // an object
+        {std::string("\x7f", 1), 1, 1},              // no such kind
+        {std::string("\x09\xff\xff\xff\xff\x0f", 6), 1, 1},  // a text longer than the block
+        {std::string(40, '\x0a') + std::string("\x00\x01", 2), 1, 1},  // arrays nested too deep
+    };
+    for (const Bad& bad : cases) EXPECT_THROW(RowBlock::Decode(bad.block, bad.count, bad.width), EAppServerError);
 }
 
 TEST(WireCodec, ErrorsKeepTheirKindAndText) {
