@@ -1,5 +1,6 @@
 // The grid's exports: to a spreadsheet and to a desktop database through the
 // suite's export form, and the form's own tab-separated text and XML files.
+#include <filesystem>
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
@@ -11,8 +12,8 @@
 #include "framework/SuiteComponents.h"
 #include "platform/db/DataSetRows.h"
 #include "platform/db/DataSource.h"
-#include "platform/db/DbMessages.h"
 #include "platform/db/FieldKinds.h"
+#include "platform/gnforms/ReplacedFile.h"
 #include "platform/gnforms/TDtmGnArbol.h"
 #include "platform/gnforms/TFrmExcelex.h"
 #include "platform/rtl/ClassRegistry.h"
@@ -22,7 +23,6 @@
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Dialogs.h"
-#include "platform/win/FileText.h"
 #include "platform/win/Paths.h"
 
 namespace {
@@ -184,9 +184,11 @@ std::string LineaDeTexto(const TDataSet& grilla, const std::function<bool(TField
     return linea;
 }
 
-void GuardarLineas(const TStringList& lineas, const std::string& archivo) {
-    if (!ReplaceFileText(ResolvePath(archivo), lineas.Text()))
-        throw Exception(Format(DbMessages::CannotWriteFile, {archivo}));
+// The file is replaced only once it is whole: a failed write leaves the
+// earlier file as it was.
+void GuardarArchivo(const std::string& archivo, const std::string& contenido) {
+    WriteReplacing(ResolvePath(archivo),
+                   [&](const std::filesystem::path& temporal) { WriteWholeFile(temporal, contenido); });
 }
 
 }  // namespace
@@ -247,15 +249,14 @@ void TfrmMaestroSinEmpresa::ExportarCDS(std::int16_t pSmOpcion, const std::strin
         try {
             ForEachRow(*grilla, agregarLinea);
         } catch (...) {
-            GuardarLineas(lineas, pStArchivo);
+            GuardarArchivo(pStArchivo, lineas.Text());
             throw;
         }
-        GuardarLineas(lineas, pStArchivo);
+        GuardarArchivo(pStArchivo, lineas.Text());
     } else if (pSmOpcion == 2) {
         Screen()->SetCursor(crHourGlass);
         CursorPorDefecto cursor;
-        auto& cliente = dynamic_cast<TClientDataSet&>(*grilla);
-        cliente.SaveToFile(ResolvePath(pStArchivo).string());
+        GuardarArchivo(pStArchivo, dynamic_cast<TClientDataSet&>(*grilla).XMLData());
     }
 }
 

@@ -60,12 +60,17 @@ enum class TFloatFormat {
     ffNumber,    // `digits` decimals and thousand separators: "-1,234.50"
     ffCurrency,  // `digits` decimals in the currency format: "-$1,234.50"
 };
-// Fixed forms round at 15 significant digits; `precision` only counts for ffGeneral.
+// Fixed forms round the shortest decimal that reads back as the value, halves
+// up, with all its digits (NumberText.h); `precision` only counts for ffGeneral.
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
 // Patterns with '#', '0', ',' (thousands) and '.' (decimals), e.g. "#,###.##";
-// see FormatFloat.cpp. Halves round up from the 15-digit decimal form.
+// see FormatFloat.cpp. Rounds as the fixed forms of FloatToStrF.
 std::string FormatFloat(std::string_view pattern, double value);
 // printf-like formatting with the runtime's directives: %s %d %x %f %n %m
 // (currency), with argument index, width and precision ("%1:-8.2f"). A
 // missing argument or one of the wrong kind raises EConvertError.
 std::string Format(std::string_view pattern, std::initializer_list<Variant> args);
+
+// What a system error number (errno) means, in Spanish, without naming any
+// file: ENOSPC gives "no queda espacio en el disco".
+std::string SysErrorMessage(int errorNumber);

@@ -1,6 +1,9 @@
 // The grid's exports: the text and XML files of the form itself, and the
 // spreadsheet and desktop-database exports through the suite's export form,
 // with the spreadsheet's second road over the demo server.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -139,7 +142,8 @@ TEST_F(MaestroExportarTest, AReadingErrorLeavesTheLinesBuiltSoFarAndRestoresTheG
     const std::string imposible = (Archivo("archivo") / "filas.txt").string();
     filas.SetOnCalcFields(nullptr);
     filas.SetRecNo(3);
-    EXPECT_EQ(MensajeDe([&] { forma.ExportarCDS(1, imposible); }), "Cannot create file " + imposible);
+    EXPECT_EQ(MensajeDe([&] { forma.ExportarCDS(1, imposible); }),
+              "No fue posible escribir el archivo " + imposible + ": una parte de la ruta no es una carpeta");
     EXPECT_EQ(filas.RecNo(), 3);
     EXPECT_FALSE(filas.ControlsDisabled());
     EXPECT_EQ(Screen()->Cursor(), crDefault);
@@ -173,6 +177,49 @@ TEST_F(MaestroExportarTest, TheXmlPacketReloadsWithItsRowsAndAnExistingFileIsRep
     EXPECT_EQ(leido.RecordCount(), 0);
     EXPECT_NE(leido.FindField("COD_EMPO"), nullptr);
     EXPECT_FALSE(std::filesystem::exists(Archivo("nada.txt")));
+}
+
+// Files may grow to a few bytes only while it lives, as on a full disk: a
+// write past them fails (EFBIG) instead of stopping the process.
+class DiscoLleno {
+public:
+    DiscoLleno() {
+        getrlimit(RLIMIT_FSIZE, &anterior_);
+        senal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{kBytes, anterior_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~DiscoLleno() {
+        setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    DiscoLleno(const DiscoLleno&) = delete;
+    DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+private:
+    static constexpr rlim_t kBytes = 8;
+    rlimit anterior_{};
+    void (*senal_)(int) = nullptr;
+};
+
+TEST_F(MaestroExportarTest, AFileThatCannotBeWrittenWholeLeavesTheEarlierOne) {
+    TFrmPrueba& forma = Arrancar();
+    GrillaEnMemoria(forma);
+    for (const std::int16_t opcion : {1, 2}) {
+        const std::filesystem::path archivo = Archivo("lleno" + std::to_string(opcion));
+        std::ofstream(archivo) << "contenido anterior";
+        const std::string mensaje = [&] {
+            DiscoLleno disco;
+            return MensajeDe([&] { forma.ExportarCDS(opcion, archivo.string()); });
+        }();
+        EXPECT_EQ(mensaje, "No fue posible escribir el archivo " + archivo.string() +
+                               ": el archivo supera el tamaño que el sistema permite")
+            << opcion;
+        EXPECT_EQ(LeerArchivo(archivo), "contenido anterior") << opcion;
+        for (const auto& entrada : std::filesystem::directory_iterator(carpeta))
+            EXPECT_FALSE(entrada.path().filename().string().starts_with(archivo.filename().string() + "."))
+                << "no temporary file stays: " << entrada.path();
+    }
 }
 
 TEST_F(MaestroExportarTest, TheSpreadsheetAndDesktopDatabaseGoThroughTheExportForm) {

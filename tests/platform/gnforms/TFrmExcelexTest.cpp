@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -171,19 +175,71 @@ TEST_F(ExportTest, AnExistingFileIsReplacedAndACancelledDialogWritesNothing) {
     EXPECT_EQ(FileCount(), 2);
 }
 
+// Each export that fails says which file and what failed, never naming its
+// temporary file, and leaves the earlier file as it was.
 TEST_F(ExportTest, AFailedExportLeavesTheEarlierFile) {
-    const std::filesystem::path file = File("tabla.sqlite");
-    std::ofstream(file) << "contenido anterior";
     // Two fields whose names differ only in letter case make one column twice.
     auto* twice = new TClientDataSet(&root);
     addField<TStringField>(*twice, "NOMBRE", 4);
     addField<TStringField>(*twice, "DtfNombre", 4)->SetFieldKind(TFieldKind::fkCalculated);
     twice->FieldByName("DtfNombre")->SetFieldName("nombre");
     twice->CreateDataSet();
-    Headless().AnswerFile(file.string());
-    EXPECT_THROW(form->AccessExport(twice, "C"), EDatabaseError);
-    EXPECT_EQ(ReadFile(file), "contenido anterior");
-    EXPECT_EQ(FileCount(), 1);
+    // A cell holds at most 32,767 characters.
+    auto* longText = new TClientDataSet(&root);
+    addField<TStringField>(*longText, "NOTA", 40000);
+    longText->CreateDataSet();
+    longText->Append();
+    longText->FieldByName("NOTA")->SetAsString(std::string(40000, 'x'));
+    longText->Post();
+    struct Case {
+        const char* file;
+        TDataSet* dataSet;
+        bool workbook;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"tabla.sqlite", twice, false, "duplicate column name: nombre"},
+                          Case{"largo.xlsx", longText, true, "un texto es más largo de lo que admite una celda"},
+                          Case{"sin-carpeta/libro.xlsx", rows, true, "no se pudo crear el libro: la carpeta no existe"}}) {
+        const std::filesystem::path file = File(c.file);
+        if (file.parent_path() == folder) std::ofstream(file) << "contenido anterior";
+        Headless().AnswerFile(file.string());
+        const std::string message = [&] {
+            try {
+                if (c.workbook) form->PStGn_CamposExp(c.dataSet, "C");
+                else form->AccessExport(c.dataSet, "C");
+            } catch (const Exception& error) {
+                return error.Message;
+            }
+            return std::string("no error");
+        }();
+        EXPECT_EQ(message, "No fue posible escribir el archivo " + file.string() + ": " + c.reason);
+        if (file.parent_path() == folder) {
+            EXPECT_EQ(ReadFile(file), "contenido anterior") << c.file;
+        }
+    }
+    EXPECT_EQ(FileCount(), 2) << "no temporary file stays";
+}
+
+// The library keeps the sheet's rows in temporary files until the workbook is
+// closed; beside the workbook they share its disk and never fill the system's.
+TEST_F(ExportTest, TheWorkbooksOwnTemporaryFilesAreMadeInItsFolder) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    Headless().AnswerFile(File("libro.xlsx").string());
+    form->PStGn_CamposExp(rows, "A");
+    std::vector<std::string> created;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;)
+        for (char* at = events; at < events + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0) created.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    const auto workbookOwn = [](const std::string& name) { return !name.starts_with("libro.xlsx"); };
+    EXPECT_TRUE(std::any_of(created.begin(), created.end(), workbookOwn)) << created.size();
+    EXPECT_EQ(FileCount(), 1) << "none of them stays";
 }
 
 TEST_F(ExportTest, AClosedDatasetIsRefusedBeforeAnyDialog) {

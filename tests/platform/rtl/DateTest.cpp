@@ -148,7 +148,9 @@ TEST_F(DateTextTest, ReadsTheShortFormsOfTheHostRuntime) {
         const bool possible = TryEncodeDate(c.year, c.month, c.day, value);
         double read = -1;
         EXPECT_EQ(TryStrToDate(c.text, read), possible) << c.format << " '" << c.text << "'";
-        if (possible) EXPECT_EQ(read, value) << c.format << " '" << c.text << "'";
+        if (possible) {
+            EXPECT_EQ(read, value) << c.format << " '" << c.text << "'";
+        }
     }
     UseFormat("dd/mm/yyyy", '/');
     EXPECT_DOUBLE_EQ(StrToDateTime("05 / 06 / 2026 10:30"), EncodeDate(2026, 6, 5) + EncodeTime(10, 30, 0, 0));
