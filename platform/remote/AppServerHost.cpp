@@ -41,6 +41,8 @@ AppServerHost::AppServerHost(const ServerSettings& settings) {
     grpc::ServerBuilder builder;
     const std::string listen = settings.address + ":" + std::to_string(settings.port);
     builder.AddListeningPort(listen, grpc::SslServerCredentials(tls), &port_);
+    // Without this a second server would share a taken port instead of failing.
+    builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
     builder.SetMaxReceiveMessageSize(settings.limits.messageBytes);
     builder.SetMaxSendMessageSize(settings.limits.messageBytes);
     builder.RegisterService(service_.get());
@@ -61,8 +63,8 @@ void AppServerHost::sweep() {
     std::unique_lock lock(mutex_);
     while (!stopped_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
         lock.unlock();
-        if (const std::size_t closed = service_->Sessions().CloseIdle())
-            Log(LogLevel::Info, std::to_string(closed) + " sesiones cerradas por inactividad");
+        for (const std::string& token : service_->Sessions().CloseIdle())
+            Log(LogLevel::Info, "sesión " + AppServerService::ShortToken(token) + " cerrada por inactividad");
         lock.lock();
     }
 }

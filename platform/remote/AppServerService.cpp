@@ -15,11 +15,6 @@ std::string tokenOf(const grpc::ServerContext& context) {
     return found == metadata.end() ? std::string() : std::string(found->second.data(), found->second.size());
 }
 
-// The first characters of a token are enough to follow a session in the log.
-std::string shortToken(const std::string& token) {
-    return token.substr(0, 8);
-}
-
 template <class Reply>
 void refuse(Reply* reply, const EAppServerError& error, const std::string& what, const std::string& peer) {
     Log(error.Kind == ServerErrorKind::Internal ? LogLevel::Warning : LogLevel::Info,
@@ -62,7 +57,7 @@ grpc::Status AppServerService::OpenSession(grpc::ServerContext* context, const p
     try {
         const auto [token, session] = sessions_.Open(context->peer());
         reply->set_session(token);
-        Log(LogLevel::Info, "sesión " + shortToken(token) + " abierta para " + context->peer());
+        Log(LogLevel::Info, "sesión " + AppServerService::ShortToken(token) + " abierta para " + context->peer());
     } catch (const EAppServerError& error) {
         refuse(reply, error, "abrir una sesión", context->peer());
     } catch (const Exception& error) {
@@ -74,7 +69,7 @@ grpc::Status AppServerService::OpenSession(grpc::ServerContext* context, const p
 grpc::Status AppServerService::CloseSession(grpc::ServerContext* context, const pb::CloseSessionRequest*,
                                             pb::CloseSessionReply*) {
     const std::string token = tokenOf(*context);
-    if (sessions_.Close(token)) Log(LogLevel::Info, "sesión " + shortToken(token) + " cerrada por el cliente");
+    if (sessions_.Close(token)) Log(LogLevel::Info, "sesión " + AppServerService::ShortToken(token) + " cerrada por el cliente");
     return grpc::Status::OK;
 }
 
@@ -91,9 +86,9 @@ grpc::Status AppServerService::Call(grpc::ServerContext* context, const pb::Call
         WireCodec::Write(result, *reply->mutable_result());
         for (const Variant& argument : arguments) WireCodec::Write(argument, *reply->add_arguments());
         if (SameText(request->method(), "ProgramLogin") && result.AsInteger() == 1)
-            Log(LogLevel::Info, "inicio de sesión rechazado en la sesión " + shortToken(token));
+            Log(LogLevel::Info, "inicio de sesión rechazado en la sesión " + AppServerService::ShortToken(token));
         if (SameText(request->method(), "ActualizarSalidas") && sessions_.Close(token))
-            Log(LogLevel::Info, "sesión " + shortToken(token) + " terminada por el aviso de salida");
+            Log(LogLevel::Info, "sesión " + AppServerService::ShortToken(token) + " terminada por el aviso de salida");
     });
 }
 

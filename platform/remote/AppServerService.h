@@ -31,6 +31,8 @@ public:
 
     // The metadata key of the session token.
     static constexpr const char* SessionKey = "vorlix-session";
+    // The first characters of a token: enough to follow a session in the log.
+    static std::string ShortToken(const std::string& token) { return token.substr(0, 8); }
 
 private:
     template <class Reply, class Work>

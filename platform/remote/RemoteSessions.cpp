@@ -51,8 +51,14 @@ bool RemoteSessions::Close(const std::string& token) {
     return sessions_.erase(token) > 0;
 }
 
-std::size_t RemoteSessions::CloseIdle() {
+std::vector<std::string> RemoteSessions::CloseIdle() {
     const auto limit = std::chrono::steady_clock::now() - limits_.idleTimeout;
+    std::vector<std::string> closed;
     std::lock_guard lock(mutex_);
-    return std::erase_if(sessions_, [&](const auto& entry) { return entry.second->LastUse() < limit; });
+    std::erase_if(sessions_, [&](const auto& entry) {
+        if (entry.second->LastUse() >= limit) return false;
+        closed.push_back(entry.first);
+        return true;
+    });
+    return closed;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/server/LocalServer.h"
 
@@ -54,8 +55,8 @@ public:
     std::shared_ptr<RemoteSession> Find(const std::string& token);
     // Whether it was open.
     bool Close(const std::string& token);
-    // Closes the sessions idle for longer than the limit; their number.
-    std::size_t CloseIdle();
+    // Closes the sessions idle for longer than the limit; their tokens.
+    std::vector<std::string> CloseIdle();
 
 private:
     std::string databaseFile_;

@@ -5,6 +5,7 @@
 #include "RemoteFixture.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/server/LocalServer.h"
+#include "platform/win/Paths.h"
 
 namespace {
 
@@ -164,12 +165,47 @@ TEST_F(RemoteServer, AServerThatCannotBeReachedRaisesTheConnectionErrorWithTheAd
     }
 }
 
+TEST_F(RemoteServer, ACallThatOutlivesItsTimeRaisesTheConnectionError) {
+    StartServer();
+    RemoteSettings hasty = RemoteSettings::FromEnvironment();
+    hasty.timeout = std::chrono::milliseconds(0);
+    try {
+        RemoteAppServer remote(Address(), hasty);
+        ADD_FAILURE() << "a call without time was answered";
+    } catch (const EOleSysError& error) {
+        EXPECT_EQ(error.Message, "El servidor de aplicaciones en " + Address() + " no respondió a tiempo");
+    }
+}
+
+TEST_F(RemoteServer, AServerThatCannotStartSaysWhy) {
+    StartServer();
+    ServerSettings taken = Settings(file_);
+    taken.port = host_->Port();
+    ServerSettings noCertificate = Settings(file_);
+    noCertificate.certificate = (VorlixRoot() / "no-such.pem").string();
+    ServerSettings noDatabase = Settings(VorlixRoot() / "no-such.sqlite");
+    struct Case {
+        ServerSettings settings;
+        std::string message;
+    };
+    for (const Case& given : {Case{taken, "No se puede escuchar en 127.0.0.1:" + std::to_string(host_->Port())},
+                              Case{noCertificate, "No se puede leer el certificado " + noCertificate.certificate},
+                              Case{noDatabase, "No se puede abrir la base de datos " + noDatabase.database}}) {
+        try {
+            AppServerHost second(given.settings);
+            ADD_FAILURE() << given.message;
+        } catch (const EServerStart& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(given.message, 0), 0u) << error.what();
+        }
+    }
+}
+
 TEST_F(RemoteServer, IdleSessionsAreClosed) {
     ServerLimits limits;
     limits.idleTimeout = std::chrono::seconds(0);
     RemoteSessions sessions(file_.string(), limits);
     const auto [token, session] = sessions.Open("prueba");
-    EXPECT_EQ(sessions.CloseIdle(), 1u);
+    EXPECT_EQ(sessions.CloseIdle(), std::vector<std::string>{token});
     EXPECT_EQ(sessions.Find(token), nullptr);
 }
 
