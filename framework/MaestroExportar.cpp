@@ -247,7 +247,8 @@ void TfrmMaestroSinEmpresa::ExportarCDS(std::int16_t pSmOpcion, const std::strin
             lineas.Add(LineaDeTexto(*grilla, [this](TField* campo) { return pGFiltrarCopia(campo); }));
         };
         try {
-            ForEachRow(*grilla, agregarLinea);
+            // pGFiltrarCopia takes data fields only.
+            ForEachRow(*grilla, agregarLinea, TRowWalk::DataFieldsOnly);
         } catch (...) {
             GuardarArchivo(pStArchivo, lineas.Text());
             throw;

@@ -494,6 +494,10 @@ void TDataSet::SetOnCalcFields(TDataSetNotifyEvent handler) {
 
 void TDataSet::loadCalculatedFields() {
     if (calcValues_.empty()) return;
+    if (calculationsDisabled_ > 0) {
+        std::fill(calcValues_.begin(), calcValues_.end(), Variant::Null());
+        return;
+    }
     if (state_ == TDataSetState::dsBrowse && !rows_.empty()) {
         auto kept = windowValues_.find(rowIds_[static_cast<std::size_t>(cursor_)]);
         if (kept != windowValues_.end()) {
@@ -617,6 +621,11 @@ void TDataSet::rowsEvent(const TRowsEvent& event) {
         return;
     }
     for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) source->RowsEvent(event);
+}
+
+void TDataSet::EnableCalculations() {
+    if (calculationsDisabled_ == 0 || --calculationsDisabled_ > 0) return;
+    if (Active()) loadCalculatedFields();
 }
 
 void TDataSet::EnableControls() {

@@ -161,6 +161,11 @@ public:
     void DisableControls() { ++disableCount_; }
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
+    // For a walk that reads data fields only (counted): a row that becomes
+    // current is not calculated, its calculated fields read Null; the last
+    // EnableCalculations calculates the current row again.
+    void DisableCalculations() { ++calculationsDisabled_; }
+    void EnableCalculations();
 
     // Fields.
     int FieldCount() const { return static_cast<int>(fields_.size()); }
@@ -304,6 +309,7 @@ private:
     bool readOnly_ = false;
     bool streamedActive_ = false;
     int disableCount_ = 0;
+    int calculationsDisabled_ = 0;
     bool heldData_ = false;
     bool heldState_ = false;
     std::vector<TDataSource*> dataSources_;

@@ -59,10 +59,13 @@ void WriteDesktopDatabase(const std::filesystem::path& file, const std::string& 
     database.ExecuteScript(CreateStatement(table, fields));
     SqliteTransaction transaction(database);
     auto insert = database.Prepare(InsertStatement(table, fields));
-    ForEachRow(dataSet, [&] {
-        insert->Reset();
-        for (std::size_t i = 0; i < fields.size(); ++i) BindValue(*insert, static_cast<int>(i) + 1, *fields[i]);
-        insert->Run();
-    });
+    ForEachRow(
+        dataSet,
+        [&] {
+            insert->Reset();
+            for (std::size_t i = 0; i < fields.size(); ++i) BindValue(*insert, static_cast<int>(i) + 1, *fields[i]);
+            insert->Run();
+        },
+        WalkReading(fields));
     transaction.Commit();
 }

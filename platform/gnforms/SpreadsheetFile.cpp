@@ -134,10 +134,13 @@ void WriteSpreadsheet(const std::filesystem::path& file, const std::string& shee
     for (std::size_t column = 0; column < fields.size(); ++column)
         book.Header(static_cast<lxw_col_t>(column), *fields[column]);
     lxw_row_t row = 0;
-    ForEachRow(dataSet, [&] {
-        ++row;
-        for (std::size_t column = 0; column < fields.size(); ++column)
-            book.Cell(row, static_cast<lxw_col_t>(column), *fields[column]);
-    });
+    ForEachRow(
+        dataSet,
+        [&] {
+            ++row;
+            for (std::size_t column = 0; column < fields.size(); ++column)
+                book.Cell(row, static_cast<lxw_col_t>(column), *fields[column]);
+        },
+        WalkReading(fields));
     book.Close();
 }

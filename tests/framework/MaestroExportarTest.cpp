@@ -129,7 +129,8 @@ TEST_F(MaestroExportarTest, TheTextFileHoldsTheAcceptedFieldsOfEveryRow) {
 TEST_F(MaestroExportarTest, AReadingErrorLeavesTheLinesBuiltSoFarAndRestoresTheGrid) {
     TFrmPrueba& forma = Arrancar();
     TClientDataSet& filas = GrillaEnMemoria(forma);
-    filas.SetOnCalcFields([](TDataSet* dataSet) {
+    // The text export reads data fields only, so the error comes with the row itself.
+    filas.SetAfterScroll([](TDataSet* dataSet) {
         if (dataSet->FieldByName("COD_EMPO")->AsInteger() == 3) throw EDatabaseError("fila ilegible");
     });
     EXPECT_EQ(MensajeDe([&] { forma.ExportarCDS(1, Archivo("parcial.txt").string()); }), "fila ilegible");
@@ -140,7 +141,7 @@ TEST_F(MaestroExportarTest, AReadingErrorLeavesTheLinesBuiltSoFarAndRestoresTheG
 
     std::ofstream(Archivo("archivo")) << "no es una carpeta";
     const std::string imposible = (Archivo("archivo") / "filas.txt").string();
-    filas.SetOnCalcFields(nullptr);
+    filas.SetAfterScroll(nullptr);
     filas.SetRecNo(3);
     EXPECT_EQ(MensajeDe([&] { forma.ExportarCDS(1, imposible); }),
               "No fue posible escribir el archivo " + imposible + ": una parte de la ruta no es una carpeta");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/db/DataSetRows.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/platform/db/MemoryDataSet.h"
@@ -350,6 +351,26 @@ TEST_F(CalculatedFieldTest, ListedRowsAreCalculatedWithoutMovingTheCursor) {
     }
     EXPECT_EQ(dataSet->RecNo(), 1);
     EXPECT_EQ(doubled->AsFloat(), 200);
+}
+
+TEST_F(CalculatedFieldTest, AWalkCalculatesTheRowsOnlyWhenItReadsACalculatedField) {
+    struct Case {
+        std::vector<TField*> read;
+        int calculated;  // the walk's three rows, and the current row again when they were skipped
+        std::string doubled;
+    };
+    const Case cases[] = {
+        {{dataSet->FieldByName("SALARY")}, 1, ";;;"},
+        {{dataSet->FieldByName("SALARY"), doubled}, 4, "200;400;0;"},
+    };
+    for (const Case& c : cases) {
+        calculations = 0;
+        std::string seen;
+        ForEachRow(*dataSet, [&] { seen += doubled->AsString() + ";"; }, WalkReading(c.read));
+        EXPECT_EQ(seen, c.doubled);
+        EXPECT_EQ(calculations, c.calculated);
+        EXPECT_EQ(doubled->AsFloat(), 200) << "the current row is calculated afterwards";
+    }
 }
 
 TEST_F(CalculatedFieldTest, CalculatedFieldsAreNotSentToTheBackend) {
