@@ -18,12 +18,27 @@ const char* HostUsage() {
            "  --about TEXT        about texts, \"first;second\"\n"
            "  --script FILE       run the actions of FILE after the load\n"
            "  --dump              print the screen's state after the load and the script\n"
+           "  --view qt|headless  show the screen in a window, or run without one (default: qt\n"
+           "                      when DISPLAY or WAYLAND_DISPLAY is set, headless otherwise);\n"
+           "                      with --script the window closes once the script has run\n"
+           "  --screenshot FILE   in the window, save a PNG picture of it after the script\n"
            "The credential is read from the environment variable VORLIX_CREDENTIAL.\n";
 }
+
+namespace {
+
+HostView ParseHostView(const std::string& name) {
+    if (name == "qt") return HostView::Qt;
+    if (name == "headless") return HostView::Headless;
+    throw std::invalid_argument("--view is qt or headless, not '" + name + "'");
+}
+
+}  // namespace
 
 HostOptions ParseHostOptions(int argc, char** argv) {
     HostOptions options;
     if (const char* credential = std::getenv("VORLIX_CREDENTIAL")) options.credential = credential;
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) options.view = HostView::Qt;
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
@@ -48,6 +63,8 @@ HostOptions ParseHostOptions(int argc, char** argv) {
         else if (option == "--about") options.about = value();
         else if (option == "--script") options.script = value();
         else if (option == "--dump") options.dump = true;
+        else if (option == "--view") options.view = ParseHostView(value());
+        else if (option == "--screenshot") options.screenshot = value();
         else if (option == "--help" || option == "-h") options.help = true;
         else if (option == "--credential")
             throw std::invalid_argument("the credential is never taken from the command line; set VORLIX_CREDENTIAL");

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+// Where the screen shows: in a window, or nowhere (scripts and dumps only).
+enum class HostView { Qt, Headless };
+
 // What the host was asked to do, from its command line and environment.
 struct HostOptions {
     int company = 1;
@@ -16,6 +19,8 @@ struct HostOptions {
     std::string filter;
     std::string about = "Vorlix;Nómina";
     std::string script;  // a file of actions; empty: none
+    HostView view = HostView::Headless;  // by default Qt when a display is there
+    std::string screenshot;  // a PNG file of the window after the script; empty: none
     bool dump = false;
     bool help = false;
 };

@@ -15,6 +15,7 @@ using LoadW = std::uint32_t (*)(std::uint32_t, const char16_t*, const char16_t*,
                                 const char16_t*);
 using UnloadFn = void (*)();
 using SetParams = void (*)(BSTR);
+using ResizeFn = void (*)(std::int32_t, std::int32_t);
 
 void* Open(const std::string& file) {
     void* handle = dlopen((LibraryFolder() + "/" + file).c_str(), RTLD_NOW);
@@ -66,6 +67,10 @@ void ModuleLibrary::Unload() {
     if (!loaded_) return;
     loaded_ = false;
     Entry<UnloadFn>(handle_, "VOpUnLoadDll")();
+}
+
+void ModuleLibrary::Resize(int height, int width) {
+    Entry<ResizeFn>(handle_, "CambiarTamano")(height, width);
 }
 
 const std::string* ModuleLibrary::SessionText(const std::string& name) const {

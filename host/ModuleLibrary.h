@@ -19,6 +19,10 @@ public:
     // returns the screen's window handle.
     std::uint32_t Load(std::uint32_t hostWindow, const HostOptions& options);
     void Unload();
+    bool Loaded() const { return loaded_; }
+    // Passes the room the host gives the screen to the resize export, as
+    // the menu program does whenever its window changes size.
+    void Resize(int height, int width);
     // A module-wide value of the session by its name (the module's session
     // values are plain globals); null when there is none.
     const std::string* SessionText(const std::string& name) const;

@@ -1,0 +1,81 @@
+#include <QApplication>
+#include <memory>
+
+#include "host/HostOptions.h"
+#include "host/HostWindow.h"
+#include "host/ModuleLibrary.h"
+#include "platform/qt/QtView.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/HeadlessInteraction.h"
+#include "platform/vcl/Screen.h"
+#include "tests/platform/qt/support/QtTestApplication.h"
+#include "tests/platform/qt/support/Screenshot.h"
+
+namespace {
+
+TForm* formOfWindow(std::uint32_t handle) {
+    for (int i = 0; i < Screen()->FormCount(); ++i)
+        if (Screen()->Forms(i)->Handle() == handle) return Screen()->Forms(i);
+    return nullptr;
+}
+
+class HostWindowTest : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        int argc = 0;
+        view_ = std::make_unique<QtView>(argc, nullptr);
+        SetInteraction(&Headless());
+        menu_ = new TForm(Application());
+        menu_->SetCaption("VorliX HCM - Menú");
+        WriteHandover("VORLIX-WINDOW");
+    }
+    void TearDown() override {
+        menu_->Free();
+        EXPECT_TRUE(Headless().TakeUnexpected().empty());
+        Headless().Reset();
+        view_.reset();
+    }
+
+    std::uint32_t loadAsAdmin() {
+        HostOptions options;
+        options.user = "ADMIN";
+        options.credential = "Zolta-Admin-2026";
+        options.profile = "1CSSSSSSSSS";
+        return module_.Load(menu_->Handle(), options);
+    }
+
+    std::unique_ptr<QtView> view_;
+    TForm* menu_ = nullptr;
+    ModuleLibrary module_;
+};
+
+TEST_F(HostWindowTest, TheScreenTakesTheWindowsRoomThroughTheResizeExportAndGoesWithTheWindow) {
+    const std::uint32_t handle = loadAsAdmin();
+    TForm* screen = formOfWindow(handle);
+    ASSERT_NE(screen, nullptr);
+    const int designedWidth = screen->Width();
+    const int designedHeight = screen->Height();
+
+    HostWindow window(*menu_, module_);
+    window.ShowScreen(handle);
+    EXPECT_EQ(window.windowTitle(), "VorliX HCM - Menú");
+    // The window opens with room for the screen as its resource lays it out.
+    EXPECT_EQ(screen->Width(), designedWidth);
+    EXPECT_EQ(screen->Height(), designedHeight);
+
+    window.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(screen->Constraints().MaxHeight(), 582);
+    EXPECT_EQ(screen->Constraints().MaxWidth(), 898);
+    EXPECT_EQ(screen->Height(), 582);
+    EXPECT_EQ(screen->Width(), 898);
+    GrabToPng(window, "host-window");
+
+    window.close();
+    EXPECT_FALSE(module_.Loaded());
+    EXPECT_EQ(formOfWindow(handle), nullptr);
+}
+
+}  // namespace
