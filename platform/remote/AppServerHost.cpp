@@ -27,8 +27,8 @@ AppServerHost::AppServerHost(const ServerSettings& settings) {
     grpc::SslServerCredentialsOptions tls(settings.clientCa.empty()
                                               ? GRPC_SSL_DONT_REQUEST_CLIENT_CERTIFICATE
                                               : GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
-    tls.pem_key_cert_pairs.push_back(
-        {pemFile(settings.key, "la clave privada"), pemFile(settings.certificate, "el certificado")});
+    const std::string certificate = pemFile(settings.certificate, "el certificado");
+    tls.pem_key_cert_pairs.push_back({pemFile(settings.key, "la clave privada"), certificate});
     if (!settings.clientCa.empty()) tls.pem_root_certs = pemFile(settings.clientCa, "el certificado de la CA");
     // Opening the database once here reports a wrong file before any client comes.
     try {
