@@ -1,10 +1,11 @@
 #include "DemoServer.h"
 
 #include "platform/server/DemoData.h"
-#include "platform/sqlite/SqliteDatabase.h"
+#include "platform/server/ServerDatabase.h"
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/win/Paths.h"
 #include "tests/support/ProcessScratch.h"
+#include "tests/support/TestDatabases.h"
 
 namespace {
 
@@ -18,14 +19,20 @@ std::filesystem::path demoTemplate(int distributionRows) {
 
 }  // namespace
 
-DemoServer::DemoServer(const std::string& name, int distributionRows) : file_(VorlixRoot() / (name + ".sqlite")) {
-    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
-    std::filesystem::copy_file(demoTemplate(distributionRows), file_, std::filesystem::copy_options::overwrite_existing);
+DemoServer::DemoServer(const std::string& name, int distributionRows) {
+    if (TestDatabases::OnPostgres()) {
+        serverText_ = TestDatabases::NewPostgresDemo({100, distributionRows});
+        return;
+    }
+    const std::filesystem::path file = VorlixRoot() / (name + ".sqlite");
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    std::filesystem::copy_file(demoTemplate(distributionRows), file, std::filesystem::copy_options::overwrite_existing);
+    serverText_ = file.string();
 }
 
 void DemoServer::LogIn(SDCOMConnection& connection) const {
     connection.SetConnected(true);
-    Variant kind = "SOCKET", server = file_.string();
+    Variant kind = "SOCKET", server = serverText_;
     connection.AppServer().Call("Set_Appserver", {&kind, &server});
     Variant request = Variant::ArrayOf({"", "ADMIN", "Zolta-Admin-2026", "C", 1, "VNmZolta", "", "SOCKET"});
     Variant answer, error;
@@ -34,13 +41,17 @@ void DemoServer::LogIn(SDCOMConnection& connection) const {
 }
 
 Variant DemoServer::Scalar(const std::string& sql) const {
-    SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
-    auto statement = db.Prepare(sql);
+    auto db = ServerDatabase::OpenEngine(serverText_);
+    auto statement = db->Prepare(sql, SqlTrust::Server);
     if (!statement->Step() || statement->IsNull(0)) return Variant::Null();
-    if (statement->ColumnType(0) == SQLITE_TEXT) return Variant(statement->ColumnText(0));
+    if (statement->ColumnKind(0) == StoredKind::Text) return Variant(statement->ColumnText(0));
     return Variant(statement->ColumnDouble(0));
 }
 
+std::string DemoServer::DateLiteral(double days) const {
+    return ServerDatabase::OpenEngine(serverText_)->DateTimeLiteral(days);
+}
+
 void DemoServer::Execute(const std::string& sql) const {
-    SqliteDatabase(file_.string(), SqliteDatabase::Mode::MustExist).ExecuteScript(sql);
+    ServerDatabase::OpenEngine(serverText_)->Prepare(sql, SqlTrust::Server)->Run();
 }

@@ -8,9 +8,10 @@
 class SDCOMConnection;
 class TComponent;
 
-// A fresh demo database of the test's own under VORLIX_ROOT, a connection
-// to the local server over it logged in as ADMIN, and reads of the file
-// past the server.
+// A fresh demo database of the test's own (a file under VORLIX_ROOT, or a
+// database of the PostgreSQL test cluster when the program runs on that
+// engine), a connection to the local server over it logged in as ADMIN, and
+// reads of the database past the server.
 class DemoServer {
 public:
     // `name` makes the file's name; `distributionRows` rows of NM_ZOLTA.
@@ -21,10 +22,13 @@ public:
 
     // The first column of the first row of a statement, or Null when there is no row.
     Variant Scalar(const std::string& sql) const;
-    // Runs statements on the file past the server.
+    // A date-time constant in the SQL of the database's engine.
+    std::string DateLiteral(double days) const;
+    // Runs a statement on the database past the server.
     void Execute(const std::string& sql) const;
-    const std::filesystem::path& File() const { return file_; }
+    // The server text that names the database.
+    const std::string& ServerText() const { return serverText_; }
 
 private:
-    std::filesystem::path file_;
+    std::string serverText_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DemoServer.h"
+#include "tests/support/TestDatabases.h"
 #include "distribution/DtmNmZolta.h"
 #include "framework/SessionState.h"
 #include "platform/db/FieldKinds.h"
@@ -78,8 +79,16 @@ protected:
     double Number(const std::string& sql) const { return server_->Scalar(sql).AsDouble(); }
     std::string Text(const std::string& sql) const { return Trim(VarToStr(server_->Scalar(sql))); }
 
-    // Every value of every stored row, in storage order.
+    // Every value of every stored row, in storage order (in PostgreSQL, which
+    // keeps no such order, in the order of the rows' texts).
     std::string Table() const {
+        if (TestDatabases::OnPostgres())
+            return VarToStr(server_->Scalar(
+                "SELECT string_agg(V, '|' ORDER BY V) FROM (SELECT concat_ws(',', quote_nullable(ACT_USUA),"
+                " quote_nullable(ACT_HORA), quote_nullable(ACT_ESTA), quote_nullable(COD_EMPO),"
+                " quote_nullable(COD_EMPL), quote_nullable(NRO_CONT), quote_nullable(COD_EMPD),"
+                " quote_nullable(COD_CCOS), quote_nullable(FEC_PROC), quote_nullable(COD_CUEN),"
+                " quote_nullable(COD_CONC), quote_nullable(POR_DIST), quote_nullable(VAL_TRAN)) AS V FROM NM_ZOLTA) R"));
         return VarToStr(server_->Scalar(
             "SELECT group_concat(quote(ACT_USUA) || quote(ACT_HORA) || quote(ACT_ESTA) || quote(COD_EMPO) ||"
             " quote(COD_EMPL) || quote(NRO_CONT) || quote(COD_EMPD) || quote(COD_CCOS) || quote(FEC_PROC) ||"
@@ -269,6 +278,7 @@ std::string NamesOfEveryRow(TDataSet& rows) {
 }
 
 TEST_F(DtmNmZoltaTest, TheNamesOfEveryRowAreThoseOfOneJoinAndFollowTheServerOnRefreshAndPost) {
+    if (TestDatabases::OnPostgres()) GTEST_SKIP() << "the join follows the embedded engine's storage order";
     const auto joined = [this] {
         return Text(
             "SELECT group_concat(NAMES, '') FROM (SELECT trim(coalesce(O.NOM_EMPR, '')) || '|' ||"
@@ -319,7 +329,7 @@ TEST_F(DtmNmZoltaTest, PostsStampTheUserTheServerTimeAndTheState) {
     const double before = Now();
     AppendValidRow();
     Q()->Post();
-    const std::string row = " FROM NM_ZOLTA WHERE FEC_PROC = " + FloatToStr(EncodeDate(2030, 1, 31));
+    const std::string row = " FROM NM_ZOLTA WHERE FEC_PROC = " + server_->DateLiteral(EncodeDate(2030, 1, 31));
     EXPECT_EQ(Text("SELECT ACT_ESTA" + row), "A");
     EXPECT_EQ(Text("SELECT ACT_USUA" + row), "ADMIN");
     const double stamped = Number("SELECT ACT_HORA" + row);

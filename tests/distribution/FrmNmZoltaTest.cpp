@@ -10,6 +10,7 @@
 #include "ModuleSession.h"
 #include "distribution/RutasInformacion.h"
 #include "framework/SessionState.h"
+#include "tests/support/TestDatabases.h"
 #include "lookup/Captura.h"
 #include "platform/db/DataSource.h"
 #include "platform/dbctrls/DBEdit.h"
@@ -35,12 +36,12 @@
 namespace {
 
 // The module's objects created as the load creates them, over the default
-// demo database, logged in as ADMIN.
+// demo database (or one of the PostgreSQL test cluster), logged in as ADMIN.
 class FrmNmZoltaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Headless().Reset();
-        SetAdminSession("");
+        SetAdminSession(TestDatabases::OnPostgres() ? TestDatabases::NewPostgresDemo() : "");
         DtmNmZolta = new TDtmNmZolta(Application());
         FrmTipRepo = new TFrmTipRepo(Application());
         FrmNmZolta = new TFrmNmZolta(Application());
@@ -424,8 +425,8 @@ TEST_F(FrmNmZoltaTest, ARowInsertedThroughTheLookupsReachesTheServerAndOnlyItsVa
 
     const std::string key = "COD_EMPO = 2 AND COD_EMPD = 5 AND COD_CCOS = 30 AND COD_CONC = 40 AND COD_EMPL = " +
                             VarToStr(F("COD_EMPL").Value()) + " AND COD_CUEN = '510506'";
-    const std::string row = "SELECT ACT_ESTA || ' ' || TRIM(ACT_USUA) || ' ' || TRIM(NRO_CONT) || ' ' || POR_DIST FROM NM_ZOLTA WHERE ";
-    EXPECT_EQ(VarToStr(ServerScalar(row + key)), "A ADMIN " + Trim(F("NRO_CONT").AsString()) + " 60.0");
+    const std::string row = "SELECT ACT_ESTA || ' ' || TRIM(ACT_USUA) || ' ' || TRIM(NRO_CONT) || ' ' || CAST(POR_DIST AS INTEGER) FROM NM_ZOLTA WHERE ";
+    EXPECT_EQ(VarToStr(ServerScalar(row + key)), "A ADMIN " + Trim(F("NRO_CONT").AsString()) + " 60");
     EXPECT_EQ(ServerScalar("SELECT COUNT(*) FROM NM_ZOLTA WHERE " + key + " AND FEC_PROC IS NOT NULL").AsInteger(), 1);
 
     Rows().Edit();
@@ -435,7 +436,7 @@ TEST_F(FrmNmZoltaTest, ARowInsertedThroughTheLookupsReachesTheServerAndOnlyItsVa
     screen.DBEdtPorDist->SelectAll();
     UserType(*screen.DBEdtPorDist, "75");
     Rows().Post();
-    EXPECT_EQ(VarToStr(ServerScalar(row + key)), "M ADMIN " + Trim(F("NRO_CONT").AsString()) + " 75.0");
+    EXPECT_EQ(VarToStr(ServerScalar(row + key)), "M ADMIN " + Trim(F("NRO_CONT").AsString()) + " 75");
 
     Rows().Delete();
     EXPECT_EQ(ServerScalar("SELECT COUNT(*) FROM NM_ZOLTA WHERE " + key).AsInteger(), 0);

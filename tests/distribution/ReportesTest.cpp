@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "DemoServer.h"
+#include "tests/support/TestDatabases.h"
 #include "ModuleSession.h"
 #include "distribution/DtmNmZolta.h"
 #include "distribution/FrmNmZolta.h"
@@ -46,7 +47,7 @@ protected:
         Headless().Reset();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         server_ = std::make_unique<DemoServer>(std::string("Reportes.") + test->name(), DistributionRows());
-        SetAdminSession(server_->File().string());
+        SetAdminSession(server_->ServerText());
         DtmNmZolta = new TDtmNmZolta(Application());
         FrmTipRepo = new TFrmTipRepo(Application());
         loadDialog_ = FrmTipRepo;
@@ -274,8 +275,8 @@ TEST_F(ReportesTest, TheDynamicReportsButtonWritesTheAuditDatesIntoTheStatementF
     };
     // Rows on the first day, during the last day and on the day after the period.
     for (const auto& [dia, hora, resto] : {std::tuple{5, 9, 0}, std::tuple{20, 15, 1}, std::tuple{21, 0, 2}})
-        server_->Execute("UPDATE NM_ZOLTA SET ACT_HORA = " + FloatToStr(EncodeDate(2024, 3, dia) + EncodeTime(hora, 30, 0, 0)) +
-                         " WHERE rowid % 3 = " + std::to_string(resto));
+        server_->Execute("UPDATE NM_ZOLTA SET ACT_HORA = " + server_->DateLiteral(EncodeDate(2024, 3, dia) + EncodeTime(hora, 30, 0, 0)) +
+                         " WHERE CAST(COD_EMPL AS INTEGER) % 3 = " + std::to_string(resto));
     for (const Caso& caso : casos) {
         filtrar(caso.sentencia, EncodeDate(2024, 3, 5), EncodeDate(2024, 3, 21));
         const int filas = grilla().RecordCount();
@@ -297,9 +298,12 @@ class ReportesDemoTest : public ReportesTest {
 protected:
     int DistributionRows() const override { return 3000; }
 
+    // The run on PostgreSQL writes its own copies beside them.
     static std::filesystem::path output(const std::string& name) {
-        std::filesystem::create_directories(VORLIX_SCREENSHOTS);
-        return std::filesystem::path(VORLIX_SCREENSHOTS) / name;
+        const std::filesystem::path folder =
+            std::filesystem::path(VORLIX_SCREENSHOTS) / (TestDatabases::OnPostgres() ? "postgresql" : "");
+        std::filesystem::create_directories(folder);
+        return folder / name;
     }
 
     std::filesystem::path exportDetail() {

@@ -23,7 +23,7 @@ class MaestroColoresTest : public MaestroTest {
 protected:
     void SetUp() override {
         MaestroTest::SetUp();
-        gStServidor = demo_.File().string();
+        gStServidor = demo_.ServerText();
     }
 
     static void EscribirTextos(const std::string& texto) {

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         MaestroTest::SetUp();
         demo_.Execute(kFilasPrueba);
-        gStServidor = demo_.File().string();
+        gStServidor = demo_.ServerText();
     }
 
     // Starts the screen with the grid open on `sentencia`.

@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr const char* demoTemplate = "vorlix_demo";
+// The template of the demo data of that size.
+std::string demoTemplate(const DemoDataSize& size) {
+    return "vorlix_demo_" + std::to_string(size.employees) + "_" + std::to_string(size.distributionRows);
+}
 
 std::string connectionTo(const std::string& database) {
     const char* host = std::getenv("VORLIX_TEST_PG_HOST");
@@ -55,15 +58,16 @@ std::string uniqueName() {
 
 // Made once for the cluster: test programs run side by side, so the first
 // makes it under a lock of the cluster and the others wait for it.
-void ensureDemoTemplate(Maintenance& maintenance) {
+void ensureDemoTemplate(Maintenance& maintenance, const DemoDataSize& size) {
+    const std::string name = demoTemplate(size);
     maintenance.Run("SELECT pg_advisory_lock(20240305)");
     try {
-        if (!maintenance.Exists(demoTemplate)) {
-            const std::string building = std::string(demoTemplate) + "_building";
+        if (!maintenance.Exists(name)) {
+            const std::string building = name + "_building";
             maintenance.Run("DROP DATABASE IF EXISTS " + building);
             maintenance.Run("CREATE DATABASE " + building);
-            InstallDemoDatabase(*OpenPostgresEngine(connectionTo(building), Schema::PrivateTables()));
-            maintenance.Run("ALTER DATABASE " + building + " RENAME TO " + demoTemplate);
+            InstallDemoDatabase(*OpenPostgresEngine(connectionTo(building), Schema::PrivateTables()), size);
+            maintenance.Run("ALTER DATABASE " + building + " RENAME TO " + name);
         }
     } catch (...) {
         maintenance.Run("SELECT pg_advisory_unlock(20240305)");
@@ -87,11 +91,11 @@ std::string NewPostgres() {
     return connectionTo(name);
 }
 
-std::string NewPostgresDemo() {
+std::string NewPostgresDemo(const DemoDataSize& size) {
     Maintenance maintenance;
-    ensureDemoTemplate(maintenance);
+    ensureDemoTemplate(maintenance, size);
     const std::string name = uniqueName();
-    maintenance.Run("CREATE DATABASE " + name + " TEMPLATE " + demoTemplate);
+    maintenance.Run("CREATE DATABASE " + name + " TEMPLATE " + demoTemplate(size));
     return connectionTo(name);
 }
 

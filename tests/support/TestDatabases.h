@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/server/DemoData.h"
+
 // The engine a test program's servers run on: SQLite files, or, when CTest
 // runs the program a second time with "--postgres-cluster=DIR", databases on
 // the private PostgreSQL cluster that CTest starts for the run (its socket
@@ -14,6 +16,6 @@ bool OnPostgres();
 std::string NewPostgres();
 // A new database on the test cluster holding the demo data, copied from a
 // template that the first test of the run makes.
-std::string NewPostgresDemo();
+std::string NewPostgresDemo(const DemoDataSize& size = {});
 
 }  // namespace TestDatabases
