@@ -1,15 +1,18 @@
 // The lookup list over the contracts of one company with 50,000 of them:
 // opening the employee list through the dialog, the suite's client dataset
 // and the local server, and one key typed into the incremental search on
-// the name column; against SQLite answering the same statement, and the
-// same statement restricted to that name's start, straight in this process.
+// the name column; against SQLite answering the same statement straight in
+// this process, and the same name column scanned as plain texts in memory.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/DemoLogin.h"
 #include "lookup/Captura.h"
@@ -142,13 +145,24 @@ void TheSameStatementStraightOnSqlite(benchmark::State& state) {
 }
 BENCHMARK(TheSameStatementStraightOnSqlite)->Unit(benchmark::kMillisecond);
 
-void TheNamesStartStraightOnSqlite(benchmark::State& state) {
+// The search's yardstick: the same column held as plain texts, scanned for
+// the first one that starts with the typed text regardless of case.
+void TheSameColumnScannedInMemory(benchmark::State& state) {
     const Database db;
-    const Statement statement = db.Prepare(std::string(kContracts) + " AND (E.NOM_EMPL LIKE ?1)");
-    const std::string start = std::string(kTypedBefore) + static_cast<char>(kKey) + "%";
-    sqlite3_bind_text(statement.get(), 1, start.c_str(), -1, SQLITE_TRANSIENT);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadRows(statement.get()));
+    const Statement statement = db.Prepare(kContracts);
+    std::vector<std::string> names;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1)));
+    const std::string typed = std::string(kTypedBefore) + static_cast<char>(kKey);
+    const auto startsWithTyped = [&typed](const std::string& name) {
+        if (name.size() < typed.size()) return false;
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(name[i])) != typed[i]) return false;
+        return true;
+    };
+    for (auto _ : state) benchmark::DoNotOptimize(std::find_if(names.begin(), names.end(), startsWithTyped));
+    state.counters["rows"] = static_cast<double>(names.size());
 }
-BENCHMARK(TheNamesStartStraightOnSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TheSameColumnScannedInMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

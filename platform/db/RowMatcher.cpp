@@ -15,13 +15,19 @@ TLocateOptions::TLocateOptions(std::initializer_list<TLocateOption> options) {
 
 namespace {
 
+// ASCII letters fold without asking ICU: most of a column's texts are ASCII.
+int Folded(UChar32 c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    return u_foldCase(c, U_FOLD_CASE_DEFAULT);
+}
+
 std::vector<int> FoldedCodePoints(const std::string& text) {
     std::vector<int> folded;
     const auto length = static_cast<std::int32_t>(text.size());
     for (std::int32_t i = 0; i < length;) {
         UChar32 c;
         U8_NEXT(text.data(), i, length, c);
-        folded.push_back(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+        folded.push_back(Folded(c));
     }
     return folded;
 }
@@ -56,7 +62,8 @@ bool RowMatcher::Matches(const std::vector<Variant>& row) const {
         if (key.value.IsNull()) {
             if (!value.IsNull()) return false;
         } else if (key.text && (options_.caseInsensitive || options_.partialKey)) {
-            if (!value.IsText() || !textMatches(value.AsString(), key)) return false;
+            const std::string* text = value.TextOrNull();
+            if (!text || !textMatches(*text, key)) return false;
         } else if (value.IsNull() || !(value == key.value)) {
             return false;
         }
@@ -72,7 +79,7 @@ bool RowMatcher::textMatches(const std::string& value, const Key& key) const {
         if (i >= length) return false;
         UChar32 c;
         U8_NEXT(value.data(), i, length, c);
-        if (u_foldCase(c, U_FOLD_CASE_DEFAULT) != wanted) return false;
+        if (Folded(c) != wanted) return false;
     }
     return options_.partialKey || i == length;
 }
