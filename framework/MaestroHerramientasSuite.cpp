@@ -36,6 +36,7 @@ constexpr LibreriaHermana kLibReportes{"VOpManRepo.dll",
 constexpr const char* kArchivoAyudas = "c:\\Vorlix\\Version\\help.ini";
 constexpr int kHelpContext = 1;  // the help command that shows a topic by its context number
 constexpr int kMostrarNormal = 1;
+constexpr unsigned kUltimoErrorWinExec = 31;  // WinExec's results up to 31 say why nothing started
 
 // One item that the start-up adds to a menu.
 struct ItemHerramienta {
@@ -151,7 +152,8 @@ void TfrmMaestroSinEmpresa::AcercadeVorliX1Click(TObject* /*Sender*/) {
 }
 
 void TfrmMaestroSinEmpresa::zzz1Click(TObject* /*Sender*/) {
-    WinExec("Calc.exe", kMostrarNormal);
+    if (WinExec("Calc.exe", kMostrarNormal) <= kUltimoErrorWinExec)
+        MensajeAyuda("No se encontró una calculadora instalada en este equipo.", TituloForma());
 }
 
 void TfrmMaestroSinEmpresa::Ayuda1Click(TObject* /*Sender*/) {

@@ -1,11 +1,14 @@
 #include "platform/vcl/Application.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/vcl/ComponentReference.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Interaction.h"
+#include "platform/win/Machine.h"
+#include "platform/win/Paths.h"
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
 
@@ -67,13 +70,45 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     return CurrentInteraction().MessageBox(text, caption, flags);
 }
 
+namespace {
+
+constexpr int kHelpQuit = 2;
+constexpr unsigned kLastWinExecError = 31;
+
+bool DisplayPresent() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TApplication::HelpCommand(int command, std::intptr_t data) {
     helpRequests_.push_back({HelpRequest::Kind::Command, command, data, helpFile_});
-    return true;
+    return command == kHelpQuit || OpenHelpFile();
 }
 
 bool TApplication::HelpContext(int context) {
     helpRequests_.push_back({HelpRequest::Kind::Context, context, 0, helpFile_});
+    return OpenHelpFile();
+}
+
+bool TApplication::OpenHelpFile() {
+    if (!DisplayPresent()) return true;
+    const std::filesystem::path file = ResolvePath(helpFile_);
+    std::error_code error;
+    if (helpFile_.empty() || !std::filesystem::is_regular_file(file, error)) {
+        MessageBox("No existe el archivo de ayuda " + helpFile_ + ".", title_, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (WinExec("xdg-open \"" + file.string() + "\"", SW_SHOWNORMAL) <= kLastWinExecError) {
+        MessageBox("No fue posible abrir el archivo de ayuda " + helpFile_ +
+                       ": no se encontró el visor de documentos del escritorio (xdg-open).",
+                   title_, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
     return true;
 }
 

@@ -70,6 +70,9 @@ public:
 
     const std::string& HelpFile() const { return helpFile_; }
     void SetHelpFile(const std::string& file) { helpFile_ = file; }
+    // Help requests are recorded; with a display, the help file opens in the
+    // desktop's document viewer, and a file that is missing or a viewer that
+    // does not start is said in a message box (false).
     bool HelpCommand(int command, std::intptr_t data);
     bool HelpContext(int context);
     const std::vector<HelpRequest>& HelpRequests() const { return helpRequests_; }
@@ -78,6 +81,8 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    bool OpenHelpFile();
+
     HWND handle_ = 0;
     std::string title_;
     TForm* mainForm_ = nullptr;

@@ -29,6 +29,7 @@ std::string ParamStr(int index);
 // a shell. The program is looked for as written (a Windows path is mapped
 // under the root folder), then without ".exe", then in lower case, on the
 // search path. Returns 33 when it started; 2 when it was not found, 11 when
-// it could not be started. The show command (SW_..., WindowTable.h) is
-// accepted and not used.
+// it could not be started. Windows' own calculator ("Calc.exe") is also
+// looked for as the desktop's calculators. The show command (SW_...,
+// WindowTable.h) is accepted and not used.
 unsigned WinExec(std::string_view commandLine, int show);

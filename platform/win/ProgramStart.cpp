@@ -19,8 +19,22 @@ constexpr unsigned startedResult = 33;
 constexpr unsigned fileNotFound = 2;
 constexpr unsigned badFormat = 11;
 
+// Programs of Windows itself, by bare name without ".exe", and the desktop
+// programs that stand in for them, tried in order after the name itself.
+struct StandIn {
+    const char* windowsProgram;
+    std::vector<std::string> programs;
+};
+
+const std::vector<StandIn>& standIns() {
+    static const std::vector<StandIn> table{
+        {"calc", {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}},
+    };
+    return table;
+}
+
 // The program as written, then without ".exe", then (for a bare name
-// looked up on the search path) that in lower case.
+// looked up on the search path) that in lower case, then its stand-ins.
 std::vector<std::string> programCandidates(const std::string& program) {
     std::string path = ResolvePath(program).string();
     std::vector<std::string> candidates{path};
@@ -30,6 +44,10 @@ std::vector<std::string> programCandidates(const std::string& program) {
     }
     bool bareName = path.find('/') == std::string::npos;
     if (bareName && LowerCase(path) != path) candidates.push_back(LowerCase(path));
+    if (!bareName) return candidates;
+    for (const StandIn& standIn : standIns())
+        if (SameText(path, standIn.windowsProgram))
+            candidates.insert(candidates.end(), standIn.programs.begin(), standIn.programs.end());
     return candidates;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "LibreriasSimuladas.h"
@@ -181,24 +182,104 @@ TEST_F(MaestroHerramientasTest, TheAboutBoxShowsTheSessionAndIsFreedAfterwards) 
     EXPECT_EQ(Screen()->Cursor(), crDefault);
 }
 
-TEST_F(MaestroHerramientasTest, TheCalculatorProgramIsStarted) {
+// An environment variable set, or removed (null), for the life of the object.
+class VariableDeEntorno {
+public:
+    VariableDeEntorno(const char* nombre, const char* valor) : nombre_(nombre) {
+        if (const char* antes = std::getenv(nombre)) antes_ = antes;
+        if (valor) setenv(nombre, valor, 1);
+        else unsetenv(nombre);
+    }
+    ~VariableDeEntorno() {
+        if (antes_) setenv(nombre_, antes_->c_str(), 1);
+        else unsetenv(nombre_);
+    }
+
+private:
+    const char* nombre_;
+    std::optional<std::string> antes_;
+};
+
+// A folder of programs that stand for the desktop's: each one, when run,
+// writes its first argument into a file named after it.
+class ProgramasDePrueba {
+public:
+    ProgramasDePrueba() { std::filesystem::create_directories(carpeta_); }
+    const std::filesystem::path& Carpeta() const { return carpeta_; }
+    void Agregar(const std::string& programa) {
+        std::ofstream(carpeta_ / programa) << "#!/bin/sh\necho \"$1\" > '" << Marca(programa).string() << "'\n";
+        std::filesystem::permissions(carpeta_ / programa, std::filesystem::perms::owner_all);
+    }
+    // What the program was given, once it has run; nothing when it never did.
+    std::optional<std::string> Recibido(const std::string& programa) const {
+        for (int espera = 0; espera < 100 && !std::filesystem::exists(Marca(programa)); ++espera)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream marca(Marca(programa));
+        std::string linea;
+        if (!marca || !std::getline(marca, linea)) return std::nullopt;
+        return linea;
+    }
+
+private:
+    std::filesystem::path Marca(const std::string& programa) const { return carpeta_.parent_path() / (programa + ".corrio"); }
+    std::filesystem::path carpeta_ = VorlixRoot() / "programas";
+};
+
+TEST_F(MaestroHerramientasTest, TheCalculatorOrItsStandInIsStartedAndItsLackSaid) {
     TFrmPrueba& forma = Arrancar();
-    const std::filesystem::path carpeta = VorlixRoot() / "programas";
-    const std::filesystem::path marca = VorlixRoot() / "calculadora-iniciada";
-    std::filesystem::create_directories(carpeta);
-    std::ofstream(carpeta / "calc") << "#!/bin/sh\ntouch '" << marca.string() << "'\n";
-    std::filesystem::permissions(carpeta / "calc", std::filesystem::perms::owner_all);
-    const std::string camino = std::getenv("PATH");
-    setenv("PATH", (carpeta.string() + ":" + camino).c_str(), 1);
+    for (const char* calculadora : {"calc", "gnome-calculator"}) {
+        ProgramasDePrueba programas;
+        programas.Agregar(calculadora);
+        {
+            const VariableDeEntorno camino("PATH", programas.Carpeta().c_str());
+            forma.Correo1->Items(7)->Click();
+        }
+        EXPECT_EQ(programas.Recibido(calculadora), "") << calculadora << " never ran";
+        EXPECT_TRUE(Mostrados().empty()) << calculadora;
+        std::filesystem::remove_all(programas.Carpeta());
+    }
+
+    const VariableDeEntorno camino("PATH", (VorlixRoot() / "sin-programas").c_str());
+    Headless().AnswerButton(mrOk);
     forma.Correo1->Items(7)->Click();
-    setenv("PATH", camino.c_str(), 1);
-    for (int espera = 0; espera < 100 && !std::filesystem::exists(marca); ++espera)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(std::filesystem::exists(marca));
+    const std::vector<ShownDialog> mostrados = Mostrados();
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].text, "No se encontró una calculadora instalada en este equipo.");
+    EXPECT_EQ(mostrados[0].icon, DialogIcon::Information);
+}
+
+TEST_F(MaestroHerramientasTest, WithADisplayTheHelpFileOpensInTheDesktopsViewer) {
+    TFrmPrueba& forma = Arrancar();
+    TIniFile("c:\\Vorlix\\Version\\help.ini").WriteString("AYUDAS", "NM", "c:\\Vorlix\\Ayudas\\nómina.chm");
+    ProgramasDePrueba programas;
+    programas.Agregar("xdg-open");
+    const VariableDeEntorno camino("PATH", programas.Carpeta().c_str());
+    const VariableDeEntorno pantalla("DISPLAY", ":7");
+
+    Headless().AnswerButton(mrOk);
+    Item(forma, "Ayuda1").Click();
+    std::vector<ShownDialog> mostrados = Mostrados();
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].text, "No existe el archivo de ayuda c:\\Vorlix\\Ayudas\\nómina.chm.");
+
+    const std::filesystem::path ayuda = MapWindowsPath("c:\\Vorlix\\Ayudas\\nómina.chm");
+    std::filesystem::create_directories(ayuda.parent_path());
+    std::ofstream(ayuda) << "ayuda";
+    Item(forma, "Ayuda1").Click();
+    EXPECT_EQ(programas.Recibido("xdg-open"), ayuda.string());
+    EXPECT_TRUE(Mostrados().empty());
+
+    std::filesystem::remove(programas.Carpeta() / "xdg-open");
+    Headless().AnswerButton(mrOk);
+    Item(forma, "Ayuda1").Click();
+    mostrados = Mostrados();
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_TRUE(mostrados[0].text.starts_with("No fue posible abrir el archivo de ayuda")) << mostrados[0].text;
 }
 
 TEST_F(MaestroHerramientasTest, HelpOpensTheModulesFileFromTheHelpIni) {
     TFrmPrueba& forma = Arrancar();
+    const VariableDeEntorno sinPantalla("DISPLAY", nullptr), sinWayland("WAYLAND_DISPLAY", nullptr);
     TIniFile ayudas("c:\\Vorlix\\Version\\help.ini");
     std::filesystem::remove(MapWindowsPath(ayudas.FileName()));
 
