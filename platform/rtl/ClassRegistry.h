@@ -93,7 +93,11 @@ struct ResourceContext {
 struct PropertyShape {
     enum class Kind { Integer, Float, Boolean, String, Strings, Choice, ChoiceSet, Reference, Event, Collection,
                       Binary, Ignored, Other };
-    Kind kind = Kind::Other;
+    PropertyShape(Kind kind = Kind::Other, std::vector<std::string> choices = {},
+                  std::optional<std::type_index> target = {})
+        : kind(kind), choices(std::move(choices)), target(target) {}
+
+    Kind kind;
     std::vector<std::string> choices;        // Choice and ChoiceSet: the identifiers
     std::optional<std::type_index> target;   // Reference: the class referred to
 };

@@ -38,8 +38,9 @@ enum class ViewChange {
     Menu,       // a form's main menu
     Focus,      // a form's active control
     ModalResult,  // a form's modal result was set (a modal wait may end)
-    ShortCut,   // a menu item's shortcut
+    ShortCut,   // a menu item's shortcut (keep it last: kLastViewChange)
 };
+inline constexpr ViewChange kLastViewChange = ViewChange::ShortCut;
 
 // "Bounds", "Text"...: for traces and messages.
 std::string_view ViewChangeName(ViewChange change);
@@ -58,7 +59,7 @@ public:
     virtual ~ControlView() = default;
     virtual void PropertyChanged(TControl& control, ViewChange change) = 0;
     // One row of a grid's window changed (0 is the window's first row).
-    virtual void RowChanged(TControl& control, int row) { PropertyChanged(control, ViewChange::Cells); }
+    virtual void RowChanged(TControl& control, int /*row*/) { PropertyChanged(control, ViewChange::Cells); }
     virtual void ControlDestroyed(TControl& control) = 0;
 };
 

@@ -42,10 +42,7 @@ protected:
     void SetUp() override {
         Headless().Reset();
         SetAdminSession(TestDatabases::OnPostgres() ? TestDatabases::NewPostgresDemo() : "");
-        DtmNmZolta = new TDtmNmZolta(Application());
-        FrmTipRepo = new TFrmTipRepo(Application());
-        FrmNmZolta = new TFrmNmZolta(Application());
-        Captura = new TCaptura(Application());
+        CreateModuleForms();
     }
 
     void TearDown() override {

@@ -8,6 +8,13 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Screen.h"
 
+void CreateModuleForms() {
+    DtmNmZolta = new TDtmNmZolta(Application());
+    FrmTipRepo = new TFrmTipRepo(Application());
+    FrmNmZolta = new TFrmNmZolta(Application());
+    Captura = new TCaptura(Application());
+}
+
 void FreeModuleForms() {
     FreeAndNil(FrmNmZolta);
     FreeAndNil(Captura);

@@ -1,0 +1,105 @@
+#include "platform/qt/widgets/GridWidget.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "platform/db/DataSet.h"
+#include "platform/dbctrls/DBGrid.h"
+#include "platform/qt/QtFonts.h"
+#include "platform/qt/widgets/GridModel.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/UserInput.h"
+
+GridWidget::GridWidget(TDBGrid& grid) : ControlWidget(grid, new QTableView), model_(new GridModel(grid)) {
+    QTableView* view = table();
+    view->setModel(model_);
+    model_->setParent(view);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setDefaultSectionSize(TDBGrid::DefaultRowHeight);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setFixedWidth(12);
+    view->horizontalHeader()->setFixedHeight(TDBGrid::DefaultRowHeight);
+    view->viewport()->installEventFilter(this);
+    connect(view, &QTableView::pressed, this, &GridWidget::choose);
+}
+
+GridWidget::~GridWidget() = default;
+
+TDBGrid& GridWidget::grid() const {
+    return static_cast<TDBGrid&>(Control());
+}
+
+QTableView* GridWidget::table() const {
+    return static_cast<QTableView*>(Widget());
+}
+
+void GridWidget::RowChanged(TControl&, int row) {
+    if (Widget()) model_->RowChanged(grid().TopRow() + row);
+}
+
+void GridWidget::Show(ViewChange change) {
+    switch (change) {
+        case ViewChange::Columns:
+            model_->ColumnsChanged();
+            showColumns();
+            showCurrentCell();
+            break;
+        case ViewChange::Cells:
+        case ViewChange::ReadOnly:
+        case ViewChange::Editor:
+            model_->CellsChanged();
+            showCurrentCell();
+            break;
+        case ViewChange::Selection: showCurrentCell(); break;
+        case ViewChange::Style:
+            table()->horizontalHeader()->setVisible(grid().HasOption(TDBGridOption::dgTitles));
+            table()->verticalHeader()->setVisible(grid().HasOption(TDBGridOption::dgIndicator));
+            table()->setShowGrid(grid().HasOption(TDBGridOption::dgColLines));
+            break;
+        default: ControlWidget::Show(change);
+    }
+}
+
+// The cells' mouse lands on the view's viewport.
+bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (Widget() && watched == table()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        UserDoubleClick(grid());
+        return true;
+    }
+    return ControlWidget::eventFilter(watched, event);
+}
+
+void GridWidget::showColumns() {
+    table()->horizontalHeader()->setFont(ToQFont(grid().TitleFont()));
+    for (int column = 0; column < model_->columnCount(); ++column)
+        table()->setColumnWidth(column, grid().Columns().Items(model_->GridColumn(column))->Width());
+}
+
+void GridWidget::showCurrentCell() {
+    const QModelIndex current = model_->index(grid().CurrentRow(), model_->ModelColumn(grid().SelectedIndex()));
+    if (!current.isValid()) return;
+    const QSignalBlocker quiet(table());
+    table()->setCurrentIndex(current);
+    table()->scrollTo(current);
+}
+
+// A click on a cell: its row becomes the dataset's current one, its column
+// the grid's selected one, as the keys would make them.
+void GridWidget::choose(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const QPointer<GridWidget> alive(this);
+    TDBGrid& target = grid();
+    DispatchToApplication(&target, [&target, index, this] {
+        if (target.CanFocus()) target.SetFocus();
+        if (TDataSet* dataSet = target.DataSet(); dataSet && index.row() != target.CurrentRow())
+            dataSet->MoveBy(index.row() - target.CurrentRow());
+        const int column = model_->GridColumn(index.column());
+        if (column >= 0 && column != target.SelectedIndex()) target.SetSelectedIndex(column);
+    });
+    if (alive) {
+        showCurrentCell();
+        FollowFormFocus(target);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/qt/widgets/ControlWidget.h"
+
+class GridModel;
+class QTableView;
+class TDBGrid;
+
+// A data grid as a table view over its model. Keys go to the grid (its
+// editor, Tab and the arrows move as the grid says); a click on a cell
+// moves the dataset's cursor to its row and selects its column; the view's
+// current cell follows the grid's.
+class GridWidget : public ControlWidget {
+public:
+    explicit GridWidget(TDBGrid& grid);
+    ~GridWidget() override;
+
+    void RowChanged(TControl& control, int row) override;
+
+protected:
+    void Show(ViewChange change) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TDBGrid& grid() const;
+    QTableView* table() const;
+    void showColumns();
+    void showCurrentCell();
+    void choose(const QModelIndex& index);
+
+    GridModel* model_;
+};
