@@ -3,9 +3,13 @@
 // calculated field, each beside a plain vector-of-variants baseline.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstdio>
+
 #include "platform/db/ClientDataSet.h"
 #include "platform/db/DataPacket.h"
 #include "platform/db/FieldKinds.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -168,6 +172,74 @@ void BM_WritePacket(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(dataSet.XMLData());
 }
 BENCHMARK(BM_WritePacket)->Unit(benchmark::kMillisecond);
+
+// The packet writer alone, beside the same packet built by plain string
+// appends below: the document costs what its ratio to that baseline says.
+void BM_WritePacketRows(benchmark::State& state) {
+    const RowSet& rows = DistributionRows();
+    for (auto _ : state) benchmark::DoNotOptimize(WriteDataPacket(rows.fields, rows.rows));
+}
+BENCHMARK(BM_WritePacketRows)->Unit(benchmark::kMillisecond);
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+}
+
+std::string PlainDateTime(double days) {
+    int year, month, day, hour, minute, second, millisecond;
+    DecodeDate(days, year, month, day);
+    DecodeTime(days, hour, minute, second, millisecond);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d:%02d:%02d%03d", year, month, day, hour, minute, second,
+                  millisecond);
+    return text;
+}
+
+std::string PlainNumber(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The distribution columns' value texts, written as the packet writes them.
+std::string PlainValue(TFieldType type, const Variant& value) {
+    switch (type) {
+        case TFieldType::ftSmallint: return IntToStr(value.AsInt64());
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency: return PlainNumber(value.AsDouble());
+        case TFieldType::ftDateTime: return PlainDateTime(value.AsDateTime());
+        default: return value.AsString();
+    }
+}
+
+void BM_BaselineWritePacket(benchmark::State& state) {
+    const RowSet& rows = DistributionRows();
+    for (auto _ : state) {
+        std::string out = R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)";
+        for (const FieldDescription& field : rows.fields) out += "<FIELD attrname=\"" + field.name + "\"/>";
+        out += "</FIELDS><PARAMS/></METADATA><ROWDATA>";
+        for (const auto& row : rows.rows) {
+            out += "<ROW";
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                out += ' ';
+                out += rows.fields[i].name;
+                out += "=\"";
+                AppendEscaped(out, PlainValue(rows.fields[i].type, row[i]));
+                out += '"';
+            }
+            out += "/>";
+        }
+        out += "</ROWDATA></DATAPACKET>";
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_BaselineWritePacket)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPacket(benchmark::State& state) {
     const std::string packet = WriteDataPacket(DistributionRows().fields, DistributionRows().rows);

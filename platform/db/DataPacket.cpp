@@ -1,9 +1,11 @@
 #include "platform/db/DataPacket.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
+
+#include <pugixml.hpp>
 
 #include "platform/db/DbMessages.h"
 #include "platform/rtl/DateUtils.h"
@@ -27,6 +29,8 @@ constexpr PacketType kPacketTypes[] = {
     {TFieldType::ftMemo, "bin.hex", "Text"},      {TFieldType::ftBlob, "bin.hex", "Binary"},
 };
 
+[[noreturn]] void Invalid(const std::string& what) { DatabaseError(DbMessages::InvalidPacket, {what}); }
+
 const PacketType& PacketTypeOf(TFieldType type) {
     for (const PacketType& entry : kPacketTypes)
         if (entry.type == type) return entry;
@@ -38,38 +42,85 @@ TFieldType FieldTypeOf(std::string_view name, std::string_view subtype) {
         if (name == entry.name && subtype == entry.subtype) return entry.type;
     for (const PacketType& entry : kPacketTypes)
         if (name == entry.name) return entry.type;
-    DatabaseError(DbMessages::InvalidPacket, {"unknown field type " + std::string(name)});
+    Invalid("unknown field type " + std::string(name));
 }
 
+// Only texts other than memos carry their width.
+bool HasWidth(TFieldType type) {
+    return IsTextFieldType(type) && type != TFieldType::ftMemo;
+}
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\r': out += "&#13;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\t': out += "&#9;"; break;
-            default: out += c;
-        }
+bool FitsInteger(TFieldType type, std::int64_t value) {
+    switch (type) {
+        case TFieldType::ftSmallint:
+            return value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max();
+        case TFieldType::ftInteger:
+            return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+        default: return true;
     }
 }
 
-std::string DateText(double days) {
-    int year, month, day;
-    DecodeDate(days, year, month, day);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
-    return text;
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-std::string TimeText(double days) {
-    int hour, minute, second, millisecond;
+// The name of a column's attribute in a ROW. A column name may hold what an
+// XML name cannot (a blank, "=", a leading digit); each such character is
+// written _xHHHH_, its code in hexadecimal, and an underscore that would
+// read as the start of one is written _x005F_, so that two columns never
+// share an attribute name.
+std::string AttributeName(std::string_view column) {
+    std::string name;
+    name.reserve(column.size());
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const auto c = static_cast<unsigned char>(column[i]);
+        const bool startsEscape = c == '_' && i + 1 < column.size() && column[i + 1] == 'x';
+        const bool inName = c >= 0x80 || IsAsciiLetter(c) || (c == '_' && !startsEscape) ||
+                            (i > 0 && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
+        if (inName) {
+            name += static_cast<char>(c);
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "_x%04X_", c);
+        name += escape;
+    }
+    return name;
+}
+
+// The attribute names of the columns; a column without a name, or two of
+// the same name, would make a packet that loses values.
+std::vector<std::string> AttributeNames(const std::vector<FieldDescription>& fields) {
+    std::vector<std::string> names;
+    std::unordered_map<std::string, std::size_t> seen;
+    for (const FieldDescription& field : fields) {
+        if (field.name.empty()) Invalid("field without name");
+        names.push_back(AttributeName(field.name));
+        if (!seen.emplace(names.back(), names.size() - 1).second) Invalid("duplicate field name " + field.name);
+    }
+    return names;
+}
+
+// Dates and times in the packet's forms: 20240305, 14:30:15250 and
+// 20240305T14:30:15250. The time of a date before 1899-12-30 counts forward
+// from its midnight, as DecodeTime gives it.
+enum class DateTimePart { Date, Time, Both };
+
+std::string DateTimeText(double days, DateTimePart part) {
+    int year, month, day, hour, minute, second, millisecond;
+    DecodeDate(days, year, month, day);
+    if (part != DateTimePart::Time && (year < 1 || year > 9999)) Invalid("a date outside the years 1 to 9999");
     DecodeTime(days, hour, minute, second, millisecond);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d%03d", hour, minute, second, millisecond);
+    char text[32];
+    switch (part) {
+        case DateTimePart::Date: std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day); break;
+        case DateTimePart::Time:
+            std::snprintf(text, sizeof text, "%02d:%02d:%02d%03d", hour, minute, second, millisecond);
+            break;
+        case DateTimePart::Both:
+            std::snprintf(text, sizeof text, "%04d%02d%02dT%02d:%02d:%02d%03d", year, month, day, hour, minute,
+                          second, millisecond);
+    }
     return text;
 }
 
@@ -90,183 +141,130 @@ std::string HexText(std::string_view bytes) {
     return text;
 }
 
-std::string ValueText(TFieldType type, const Variant& value) {
-    switch (type) {
+std::string WholeText(const FieldDescription& field, const Variant& value) {
+    const std::int64_t number = value.AsInt64();
+    if (!FitsInteger(field.type, number)) DatabaseError(DbMessages::OutOfRange, {IntToStr(number), field.name});
+    return IntToStr(number);
+}
+
+// XML holds no zero character, not even as a reference.
+std::string PlainText(const FieldDescription& field, std::string text) {
+    if (text.find('\0') != std::string::npos) Invalid("a zero character in field " + field.name);
+    return text;
+}
+
+std::string ValueText(const FieldDescription& field, const Variant& value) {
+    switch (field.type) {
         case TFieldType::ftSmallint:
         case TFieldType::ftInteger:
-        case TFieldType::ftLargeint: return IntToStr(value.AsInt64());
+        case TFieldType::ftLargeint: return WholeText(field, value);
         case TFieldType::ftBoolean: return value.AsBoolean() ? "TRUE" : "FALSE";
         case TFieldType::ftFloat:
         case TFieldType::ftCurrency: return NumberText(value.AsDouble());
-        case TFieldType::ftDate: return DateText(value.AsDateTime());
-        case TFieldType::ftTime: return TimeText(value.AsDateTime());
-        case TFieldType::ftDateTime: return DateText(value.AsDateTime()) + "T" + TimeText(value.AsDateTime());
+        case TFieldType::ftDate: return DateTimeText(value.AsDateTime(), DateTimePart::Date);
+        case TFieldType::ftTime: return DateTimeText(value.AsDateTime(), DateTimePart::Time);
+        case TFieldType::ftDateTime: return DateTimeText(value.AsDateTime(), DateTimePart::Both);
         case TFieldType::ftBlob: return HexText(value.AsString());
-        default: return value.AsString();
+        default: return PlainText(field, value.AsString());
     }
 }
-}  // namespace
 
-std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const std::vector<std::vector<Variant>>& rows) {
-    std::string out = R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)";
-    for (const FieldDescription& field : fields) {
-        const PacketType& type = PacketTypeOf(field.type);
-        out += "<FIELD attrname=\"";
-        AppendEscaped(out, field.name);
-        out += "\" fieldtype=\"";
-        out += type.name;
-        out += '"';
-        if (IsTextFieldType(field.type) && field.type != TFieldType::ftMemo) out += " WIDTH=\"" + std::to_string(field.size) + '"';
-        if (field.required) out += " required=\"true\"";
-        if (*type.subtype) out += std::string(" SUBTYPE=\"") + type.subtype + '"';
-        out += "/>";
-    }
-    out += "</FIELDS><PARAMS/></METADATA><ROWDATA>";
-    for (const auto& row : rows) {
-        out += "<ROW";
-        for (std::size_t i = 0; i < fields.size() && i < row.size(); ++i) {
-            if (row[i].IsNull() || row[i].IsEmpty()) continue;
-            out += ' ';
-            AppendEscaped(out, fields[i].name);
-            out += "=\"";
-            AppendEscaped(out, ValueText(fields[i].type, row[i]));
-            out += '"';
-        }
-        out += "/>";
-    }
-    out += "</ROWDATA></DATAPACKET>";
-    return out;
+void WriteField(pugi::xml_node node, const FieldDescription& field) {
+    const PacketType& type = PacketTypeOf(field.type);
+    node.append_attribute("attrname").set_value(field.name.c_str());
+    node.append_attribute("fieldtype").set_value(type.name);
+    if (HasWidth(field.type)) node.append_attribute("WIDTH").set_value(field.size);
+    if (field.required) node.append_attribute("required").set_value("true");
+    if (*type.subtype) node.append_attribute("SUBTYPE").set_value(type.subtype);
 }
 
-namespace {
-[[noreturn]] void Invalid(const std::string& what) { DatabaseError(DbMessages::InvalidPacket, {what}); }
-
-// Reads the elements of a packet one by one; the format is flat, so a tag's
-// name and attributes are all that matter.
-class PacketReader {
+// Writes rows through one ROW element of its own document, so that a large
+// packet is never held as a whole tree. The element keeps its attributes
+// from row to row while the same columns are null; it starts with none, as
+// a row of nulls.
+class RowWriter {
 public:
-    explicit PacketReader(std::string_view text) : text_(text) {}
+    RowWriter(const std::vector<FieldDescription>& fields, const std::vector<std::string>& names)
+        : fields_(fields), names_(names), node_(document_.append_child("ROW")), shown_(fields.size()) {}
 
-    struct Tag {
-        std::string_view name;
-        std::vector<std::pair<std::string_view, std::string>> attributes;
-    };
-
-    // The next opening or empty element; false at the end of the text.
-    bool Next(Tag& tag) {
-        while (true) {
-            const std::size_t open = text_.find('<', position_);
-            if (open == std::string_view::npos) return false;
-            position_ = open + 1;
-            if (position_ < text_.size() && (text_[position_] == '/' || text_[position_] == '?' || text_[position_] == '!')) {
-                skipPast('>');
-                continue;
-            }
-            readTag(tag);
-            return true;
+    const pugi::xml_node& Row(const std::vector<Variant>& row) {
+        if (!sameColumnsShown(row)) showColumns(row);
+        pugi::xml_attribute attribute = node_.first_attribute();
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            if (!shown_[i]) continue;
+            const std::string text = ValueText(fields_[i], row[i]);
+            attribute.set_value(text.data(), text.size());
+            attribute = attribute.next_attribute();
         }
+        return node_;
     }
 
 private:
-    void skipPast(char c) {
-        const std::size_t found = text_.find(c, position_);
-        if (found == std::string_view::npos) Invalid("unterminated markup");
-        position_ = found + 1;
+    static bool Shown(const std::vector<Variant>& row, std::size_t i) {
+        return i < row.size() && !row[i].IsNull() && !row[i].IsEmpty();
     }
 
-    std::string_view readName() {
-        const std::size_t start = position_;
-        while (position_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[position_])) &&
-               text_[position_] != '=' && text_[position_] != '/' && text_[position_] != '>')
-            ++position_;
-        return text_.substr(start, position_ - start);
+    bool sameColumnsShown(const std::vector<Variant>& row) const {
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+            if (shown_[i] != Shown(row, i)) return false;
+        return true;
     }
 
-    void skipBlanks() {
-        while (position_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[position_]))) ++position_;
-    }
-
-    void readTag(Tag& tag) {
-        tag.name = readName();
-        tag.attributes.clear();
-        while (true) {
-            skipBlanks();
-            if (position_ >= text_.size()) Invalid("unterminated element");
-            if (text_[position_] == '>') break;
-            if (text_[position_] == '/') {
-                ++position_;
-                continue;
-            }
-            const std::string_view name = readName();
-            skipBlanks();
-            if (position_ >= text_.size() || text_[position_] != '=') Invalid("attribute without value");
-            ++position_;
-            skipBlanks();
-            const char quote = position_ < text_.size() ? text_[position_] : '\0';
-            if (quote != '"' && quote != '\'') Invalid("attribute value without quotes");
-            const std::size_t close = text_.find(quote, position_ + 1);
-            if (close == std::string_view::npos) Invalid("unterminated attribute value");
-            tag.attributes.emplace_back(name, decode(text_.substr(position_ + 1, close - position_ - 1)));
-            position_ = close + 1;
+    void showColumns(const std::vector<Variant>& row) {
+        node_.remove_attributes();
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            shown_[i] = Shown(row, i);
+            if (shown_[i]) node_.append_attribute(names_[i].c_str());
         }
-        ++position_;
     }
 
-    static std::string decode(std::string_view raw);
-
-    std::string_view text_;
-    std::size_t position_ = 0;
+    const std::vector<FieldDescription>& fields_;
+    const std::vector<std::string>& names_;
+    pugi::xml_document document_;
+    pugi::xml_node node_;
+    std::vector<bool> shown_;  // per column: has an attribute on the element
 };
 
-void AppendCodePoint(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+void Print(const pugi::xml_node& node, StringWriter& writer) {
+    node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
 }
 
-std::string PacketReader::decode(std::string_view raw) {
-    std::string out;
-    out.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '&') {
-            out += raw[i];
-            continue;
-        }
-        const std::size_t end = raw.find(';', i);
-        if (end == std::string_view::npos) Invalid("unterminated entity");
-        const std::string_view entity = raw.substr(i + 1, end - i - 1);
-        if (entity == "amp") out += '&';
-        else if (entity == "lt") out += '<';
-        else if (entity == "gt") out += '>';
-        else if (entity == "quot") out += '"';
-        else if (entity == "apos") out += '\'';
-        else if (entity.size() > 1 && entity[0] == '#') {
-            const bool hex = entity[1] == 'x' || entity[1] == 'X';
-            std::uint32_t code = 0;
-            const std::string_view digits = entity.substr(hex ? 2 : 1);
-            const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-            if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) Invalid("bad character reference");
-            AppendCodePoint(out, code);
-        } else {
-            Invalid("unknown entity &" + std::string(entity) + ";");
-        }
-        i = end;
-    }
-    return out;
+constexpr std::string_view kEmptyRowData = "<ROWDATA/></DATAPACKET>";
+}  // namespace
+
+// The document holds the packet without its rows, printed up to where its
+// empty ROWDATA stands; the rows follow one by one through one reused ROW
+// element, so that a large packet never sits in memory twice.
+std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const std::vector<std::vector<Variant>>& rows) {
+    const std::vector<std::string> names = AttributeNames(fields);
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    declaration.append_attribute("standalone").set_value("yes");
+    pugi::xml_node packet = document.append_child("DATAPACKET");
+    packet.append_attribute("Version").set_value("2.0");
+    pugi::xml_node metadata = packet.append_child("METADATA");
+    pugi::xml_node fieldList = metadata.append_child("FIELDS");
+    for (const FieldDescription& field : fields) WriteField(fieldList.append_child("FIELD"), field);
+    metadata.append_child("PARAMS");
+    packet.append_child("ROWDATA");
+
+    StringWriter writer;
+    Print(document, writer);
+    writer.text.resize(writer.text.size() - kEmptyRowData.size());
+    writer.text += "<ROWDATA>";
+    RowWriter rowWriter(fields, names);
+    for (const auto& row : rows) Print(rowWriter.Row(row), writer);
+    writer.text += "</ROWDATA></DATAPACKET>";
+    return std::move(writer.text);
 }
 
+namespace {
 int Digits(std::string_view text, std::size_t from, std::size_t count) {
     int value = 0;
     const auto parsed = std::from_chars(text.data() + from, text.data() + from + count, value);
@@ -275,14 +273,30 @@ int Digits(std::string_view text, std::size_t from, std::size_t count) {
 }
 
 double ParseDate(std::string_view text) {
-    if (text.size() < 8) Invalid("bad date " + std::string(text));
-    return EncodeDate(Digits(text, 0, 4), Digits(text, 4, 2), Digits(text, 6, 2));
+    double days = 0;
+    if (text.size() != 8 || !TryEncodeDate(Digits(text, 0, 4), Digits(text, 4, 2), Digits(text, 6, 2), days))
+        Invalid("bad date " + std::string(text));
+    return days;
 }
 
 double ParseTime(std::string_view text) {
-    if (text.size() < 8 || text[2] != ':' || text[5] != ':') Invalid("bad time " + std::string(text));
+    if (text.size() < 8 || text.size() > 11 || text[2] != ':' || text[5] != ':') Invalid("bad time " + std::string(text));
     const int milliseconds = text.size() > 8 ? Digits(text, 8, text.size() - 8) : 0;
-    return EncodeTime(Digits(text, 0, 2), Digits(text, 3, 2), Digits(text, 6, 2), milliseconds);
+    try {
+        return EncodeTime(Digits(text, 0, 2), Digits(text, 3, 2), Digits(text, 6, 2), milliseconds);
+    } catch (const EConvertError&) {
+        Invalid("bad time " + std::string(text));
+    }
+}
+
+// Before 1899-12-30 the time counts forward from the day's midnight, so
+// it takes the day number towards zero.
+double ParseDateTime(std::string_view text) {
+    const std::size_t t = text.find('T');
+    const double date = ParseDate(text.substr(0, t));
+    if (t == std::string_view::npos) return date;
+    const double time = ParseTime(text.substr(t + 1));
+    return date < 0 ? date - time : date + time;
 }
 
 std::string ParseHex(std::string_view text) {
@@ -298,74 +312,80 @@ std::string ParseHex(std::string_view text) {
     return bytes;
 }
 
-Variant ParseValue(TFieldType type, const std::string& text) {
+Variant ParseWhole(TFieldType type, std::string_view text) {
+    std::int64_t value = 0;
+    if (!TryStrToInt64(text, value) || !FitsInteger(type, value)) Invalid("bad integer " + std::string(text));
+    if (type == TFieldType::ftSmallint) return Variant(static_cast<std::int16_t>(value));
+    if (type == TFieldType::ftInteger) return Variant(static_cast<int>(value));
+    return Variant(value);
+}
+
+double ParseNumber(std::string_view text) {
+    double value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) Invalid("bad number " + std::string(text));
+    return value;
+}
+
+Variant ParseValue(TFieldType type, std::string_view text) {
     switch (type) {
-        case TFieldType::ftSmallint: return Variant(static_cast<std::int16_t>(StrToInt(text)));
-        case TFieldType::ftInteger: return Variant(StrToInt(text));
-        case TFieldType::ftLargeint: {
-            std::int64_t value = 0;
-            if (!TryStrToInt64(text, value)) Invalid("bad integer " + text);
-            return Variant(value);
-        }
+        case TFieldType::ftSmallint:
+        case TFieldType::ftInteger:
+        case TFieldType::ftLargeint: return ParseWhole(type, text);
         case TFieldType::ftBoolean: return Variant(SameText(text, "TRUE"));
         case TFieldType::ftFloat:
-        case TFieldType::ftCurrency: {
-            double value = 0;
-            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) Invalid("bad number " + text);
-            return Variant(value);
-        }
+        case TFieldType::ftCurrency: return Variant(ParseNumber(text));
         case TFieldType::ftDate: return Variant::FromDate(ParseDate(text));
         case TFieldType::ftTime: return Variant::FromDate(ParseTime(text));
-        case TFieldType::ftDateTime: {
-            const std::size_t t = text.find('T');
-            const double date = ParseDate(text.substr(0, t));
-            return Variant::FromDate(t == std::string::npos ? date : date + ParseTime(std::string_view(text).substr(t + 1)));
-        }
+        case TFieldType::ftDateTime: return Variant::FromDate(ParseDateTime(text));
         case TFieldType::ftBlob: return Variant(ParseHex(text));
         default: return Variant(text);
     }
 }
 
-FieldDescription ReadField(const PacketReader::Tag& tag) {
+int ParseWidth(std::string_view text) {
+    std::int64_t width = 0;
+    if (!TryStrToInt64(text, width) || width < 0 || width > std::numeric_limits<int>::max())
+        Invalid("bad width " + std::string(text));
+    return static_cast<int>(width);
+}
+
+FieldDescription ReadField(pugi::xml_node node) {
     FieldDescription field;
-    std::string_view typeName, subtype;
-    for (const auto& [name, value] : tag.attributes) {
-        if (name == "attrname") field.name = value;
-        else if (name == "fieldtype") typeName = value;
-        else if (name == "WIDTH") field.size = StrToInt(value);
-        else if (name == "SUBTYPE") subtype = value;
-        else if (name == "required") field.required = SameText(value, "true");
-    }
+    field.name = node.attribute("attrname").value();
     if (field.name.empty()) Invalid("field without name");
-    field.type = FieldTypeOf(typeName, subtype);
+    field.type = FieldTypeOf(node.attribute("fieldtype").value(), node.attribute("SUBTYPE").value());
+    if (HasWidth(field.type)) field.size = ParseWidth(node.attribute("WIDTH").as_string("0"));
+    field.required = SameText(node.attribute("required").value(), "true");
     return field;
+}
+
+std::vector<Variant> ReadRow(pugi::xml_node node, const std::vector<FieldDescription>& fields,
+                             const std::unordered_map<std::string_view, std::size_t>& columnOf) {
+    std::vector<Variant> row(fields.size(), Variant::Null());
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        const auto column = columnOf.find(attribute.name());
+        if (column != columnOf.end()) row[column->second] = ParseValue(fields[column->second].type, attribute.value());
+    }
+    return row;
 }
 }  // namespace
 
 RowSet ReadDataPacket(std::string_view packet) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(packet.data(), packet.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) Invalid(parsed.description());
+    const pugi::xml_node root = document.child("DATAPACKET");
+    if (!root) Invalid("no DATAPACKET element");
+
     RowSet set;
+    for (pugi::xml_node node : root.child("METADATA").child("FIELDS").children("FIELD"))
+        set.fields.push_back(ReadField(node));
+    // Keyed by views into `names`, which no longer grows once filled.
+    const std::vector<std::string> names = AttributeNames(set.fields);
     std::unordered_map<std::string_view, std::size_t> columnOf;
-    PacketReader reader(packet);
-    PacketReader::Tag tag;
-    bool sawPacket = false;
-    while (reader.Next(tag)) {
-        if (tag.name == "DATAPACKET") {
-            sawPacket = true;
-        } else if (tag.name == "FIELD") {
-            set.fields.push_back(ReadField(tag));
-        } else if (tag.name == "ROW") {
-            if (columnOf.empty())
-                for (std::size_t i = 0; i < set.fields.size(); ++i) columnOf[set.fields[i].name] = i;
-            std::vector<Variant> row(set.fields.size(), Variant::Null());
-            for (const auto& [name, value] : tag.attributes) {
-                auto column = columnOf.find(name);
-                if (column == columnOf.end()) continue;
-                row[column->second] = ParseValue(set.fields[column->second].type, value);
-            }
-            set.rows.push_back(std::move(row));
-        }
-    }
-    if (!sawPacket) Invalid("no DATAPACKET element");
+    for (std::size_t i = 0; i < names.size(); ++i) columnOf.emplace(names[i], i);
+    for (pugi::xml_node node : root.child("ROWDATA").children("ROW")) set.rows.push_back(ReadRow(node, set.fields, columnOf));
     return set;
 }

@@ -58,7 +58,7 @@ TEST(DataPacket, WritesThePacketLayout) {
           R"(<FIELD attrname="FIXED" fieldtype="string" WIDTH="6" SUBTYPE="FixedChar"/>)",
           R"(<FIELD attrname="MONEY" fieldtype="r8" SUBTYPE="Money"/>)",
           R"(<FIELD attrname="NOTES" fieldtype="bin.hex" SUBTYPE="Text"/>)",
-          R"(</FIELDS><PARAMS/></METADATA><ROWDATA><ROW TEXT="Niño &amp; &quot;Ñandú&quot; &lt;ok&gt;")",
+          R"(</FIELDS><PARAMS/></METADATA><ROWDATA><ROW TEXT="Niño &amp; &quot;Ñandú&quot; &lt;ok>")",
           R"(DAY="20260228" MOMENT="19991231T23:59:58125")", R"(NOTES="line one&#13;&#10;line 'two')",
           R"(<ROW TEXT="sólo"/></ROWDATA></DATAPACKET>)"})
         EXPECT_NE(packet.find(part), std::string::npos) << part;
@@ -69,6 +69,76 @@ TEST(DataPacket, RefusesTextThatIsNoPacket) {
     EXPECT_THROW(ReadDataPacket(R"(<DATAPACKET><FIELDS><FIELD attrname="A" fieldtype="r16"/></FIELDS>)"),
                  EDatabaseError);
     EXPECT_THROW(ReadDataPacket(R"(<DATAPACKET><ROW A="1)"), EDatabaseError);
+}
+
+RowSet OneRow(std::vector<FieldDescription> fields, std::vector<Variant> row) {
+    return RowSet{std::move(fields), {std::move(row)}};
+}
+
+RowSet ReadBack(const RowSet& rows) {
+    return ReadDataPacket(WriteDataPacket(rows.fields, rows.rows));
+}
+
+TEST(DataPacket, ColumnNamesThatNoXmlNameHoldsReadBack) {
+    const RowSet rows = OneRow({{"NOMBRE COMPLETO", TFieldType::ftString, 20}, {"A=B", TFieldType::ftInteger},
+                                {"1ER", TFieldType::ftInteger}, {"A_x0020_B", TFieldType::ftInteger},
+                                {"A B", TFieldType::ftInteger}, {"_x", TFieldType::ftInteger},
+                                {"COUNT(*)", TFieldType::ftInteger}, {"AÑO", TFieldType::ftInteger}},
+                               {Variant("Ana"), Variant(1), Variant(2), Variant(3), Variant(4), Variant(5), Variant(6),
+                                Variant(7)});
+    ExpectSameRows(ReadBack(rows), rows);
+}
+
+TEST(DataPacket, DateTimesBeforeTheEpochKeepTheirTime) {
+    for (double days : {-1.25, -693000.5, -1.0, 0.75, 2958465.999988426}) {
+        const RowSet rows = OneRow({{"MOMENT", TFieldType::ftDateTime}}, {Variant::FromDate(days)});
+        EXPECT_EQ(ReadBack(rows).rows[0][0].AsDateTime(), days);
+    }
+}
+
+TEST(DataPacket, ControlCharactersAreWrittenAsReferences) {
+    const RowSet rows = OneRow({{"TEXT", TFieldType::ftString, 10}}, {Variant("a\x01" "b\x1f")});
+    const std::string packet = WriteDataPacket(rows.fields, rows.rows);
+    EXPECT_NE(packet.find(R"(TEXT="a&#01;b&#31;")"), std::string::npos) << packet;
+    ExpectSameRows(ReadDataPacket(packet), rows);
+}
+
+TEST(DataPacket, RefusesToWriteWhatWouldNotReadBack) {
+    const struct Case {
+        const char* what;
+        RowSet rows;
+    } cases[] = {
+        {"a small integer past 16 bits", OneRow({{"SMALL", TFieldType::ftSmallint}}, {Variant(70000)})},
+        {"an integer past 32 bits", OneRow({{"WHOLE", TFieldType::ftInteger}}, {Variant(std::int64_t{3000000000})})},
+        {"a zero character", OneRow({{"TEXT", TFieldType::ftString, 5}}, {Variant(std::string("a\0b", 3))})},
+        {"two columns of one name", OneRow({{"A", TFieldType::ftInteger}, {"A", TFieldType::ftInteger}}, {1, 2})},
+        {"a column without a name", OneRow({{"", TFieldType::ftInteger}}, {Variant(1)})},
+        {"a date before the year 1", OneRow({{"DAY", TFieldType::ftDate}}, {Variant::FromDate(-700000)})},
+    };
+    for (const Case& c : cases) EXPECT_THROW(WriteDataPacket(c.rows.fields, c.rows.rows), EDatabaseError) << c.what;
+}
+
+TEST(DataPacket, RefusesPacketsThatWouldLoseValues) {
+    const auto packet = [](const std::string& fields, const std::string& row) {
+        return "<DATAPACKET><METADATA><FIELDS>" + fields + "</FIELDS></METADATA><ROWDATA><ROW " + row +
+               "/></ROWDATA></DATAPACKET>";
+    };
+    const std::string small = R"(<FIELD attrname="A" fieldtype="i2"/>)";
+    for (const std::string& text :
+         {packet(small, R"(A="70000")"), packet(small, R"(A="1.5")"), packet(small + small, R"(A="1")"),
+          packet(R"(<FIELD attrname="A" fieldtype="string" WIDTH="?"/>)", ""),
+          packet(R"(<FIELD attrname="A" fieldtype="time"/>)", R"(A="25:00:00")"),
+          packet(R"(<FIELD attrname="A" fieldtype="date"/>)", R"(A="20230229")")})
+        EXPECT_THROW(ReadDataPacket(text), EDatabaseError) << text;
+}
+
+TEST(DataPacket, OnlyTheFieldsOfTheMetadataAreColumns) {
+    const RowSet read = ReadDataPacket(
+        R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="i4"/></FIELDS></METADATA>)"
+        R"(<ROWDATA><ROW A="1"/><FIELD attrname="B" fieldtype="i4"/><ROW A="2" B="3"/></ROWDATA></DATAPACKET>)");
+    ASSERT_EQ(read.fields.size(), 1u);
+    ASSERT_EQ(read.rows.size(), 2u);
+    EXPECT_EQ(read.rows[1][0], Variant(2));
 }
 
 TEST(DataPacket, ClientDataSetSavesAndLoadsItsRows) {
