@@ -7,6 +7,11 @@ namespace {
 
 using Kind = ResourceToken::Kind;
 
+// Components, lists and collections nest no deeper than this: a form
+// nests a few levels, and a text nested much deeper is no form but would
+// exhaust the stack of each stage that walks the tree.
+constexpr int kDeepestNesting = 100;
+
 class Parser {
 public:
     Parser(std::string_view source, const std::string& resourceName) : lexer_(source, resourceName) {
@@ -26,6 +31,21 @@ private:
 
     ResourceToken take() { return std::exchange(token_, lexer_.Next()); }
 
+    // Counts one level of nesting while it lives.
+    class Nested {
+    public:
+        explicit Nested(Parser& parser) : parser_(parser) {
+            if (++parser_.depth_ > kDeepestNesting)
+                parser_.fail("Nesting deeper than " + std::to_string(kDeepestNesting) + " levels");
+        }
+        ~Nested() { --parser_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     void expect(char symbol) {
         if (!token_.Is(symbol)) fail(std::string("'") + symbol + "' expected");
         take();
@@ -43,6 +63,7 @@ private:
     bool atNode() const { return atKeyword("object") || atKeyword("inherited") || atKeyword("inline"); }
 
     ResourceNode node() {
+        const Nested level(*this);
         ResourceNode result;
         result.line = token_.line;
         result.column = token_.column;
@@ -135,6 +156,7 @@ private:
     }
 
     ResourceValue list(ResourceValue& result) {
+        const Nested level(*this);
         result.kind = ResourceValue::Kind::List;
         take();
         while (!token_.Is(')')) {
@@ -146,6 +168,7 @@ private:
     }
 
     ResourceValue collection(ResourceValue& result) {
+        const Nested level(*this);
         result.kind = ResourceValue::Kind::Collection;
         take();
         while (!token_.Is('>')) {
@@ -166,6 +189,7 @@ private:
 
     ResourceLexer lexer_;
     ResourceToken token_;
+    int depth_ = 0;
 };
 
 }  // namespace

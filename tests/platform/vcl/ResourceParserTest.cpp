@@ -96,4 +96,46 @@ TEST(ResourceParserTest, ReportsThePlaceOfMalformedText) {
     }
 }
 
+// Components, lists or collections inside one another, `levels` deep.
+std::string NestedObjects(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "object c" + std::to_string(i) + ": TPanel\n";
+    for (int i = 0; i < levels; ++i) text += "end\n";
+    return text;
+}
+
+std::string NestedValue(const std::string& open, const std::string& close, int levels) {
+    std::string value;
+    for (int i = 0; i < levels; ++i) value += open;
+    for (int i = 0; i < levels; ++i) value += close;
+    return "object f: TForm\n  A = " + value + "\nend\n";
+}
+
+TEST(ResourceParserTest, RefusesNestingPastAHundredLevelsWhereItGoesTooDeep) {
+    EXPECT_NO_THROW(ParseResource(NestedObjects(100), "Deep.dfm"));
+    EXPECT_NO_THROW(ParseResource(NestedValue("(", ")", 99), "Deep.dfm"));
+    const struct Case {
+        const char* what;
+        std::string text;
+        int line;
+        int column;
+    } cases[] = {
+        {"101 components", NestedObjects(101), 101, 1},
+        {"30,000 components", NestedObjects(30000), 101, 1},
+        {"100 lists in a component", NestedValue("(", ")", 100), 2, 106},
+        {"10,000 lists", NestedValue("(", ")", 10000), 2, 106},
+        {"collections", NestedValue("<item B = ", "end>", 200), 2, 997},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseResource(c.text, "Deep.dfm");
+            ADD_FAILURE() << c.what << " were read";
+        } catch (const EResourceError& error) {
+            EXPECT_EQ(error.Line, c.line) << c.what;
+            EXPECT_EQ(error.Column, c.column) << c.what;
+            EXPECT_NE(error.Message.find("Nesting deeper than 100 levels"), std::string::npos) << error.Message;
+        }
+    }
+}
+
 }  // namespace
