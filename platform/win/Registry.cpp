@@ -50,7 +50,7 @@ bool TRegistry::OpenKeyReadOnly(std::string_view key) {
 
 bool TRegistry::open(std::string_view key, bool canCreate, std::uint32_t access) {
     std::string path = resolve(key);
-    bool exists = LoadRegistryHive().find(path) != nullptr;
+    bool exists = LoadRegistryHive().exists(path);
     if (!exists && canCreate) {
         exists = UpdateRegistryHive([&](RegistryHive& hive) {
             hive.create(path);
@@ -68,7 +68,7 @@ void TRegistry::CloseKey() {
     openAccess_ = access_;
 }
 
-bool TRegistry::KeyExists(std::string_view key) const { return LoadRegistryHive().find(resolve(key)) != nullptr; }
+bool TRegistry::KeyExists(std::string_view key) const { return LoadRegistryHive().exists(resolve(key)); }
 
 bool TRegistry::ValueExists(std::string_view name) const { return findValue(name).has_value(); }
 

@@ -59,11 +59,6 @@ auto findNamed(Values& values, std::string_view name) {
 
 std::string pathId(std::string_view path) { return UpperCase(path); }
 
-std::string parentPath(std::string_view path) {
-    std::size_t separator = path.rfind('\\');
-    return separator == std::string_view::npos ? std::string() : std::string(path.substr(0, separator));
-}
-
 void readLine(std::string_view line, RegistryHive& hive, RegistryKey*& current) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::vector<std::string> fields = splitFields(line);
@@ -126,26 +121,43 @@ std::string RegistryHive::Serialise() const {
     return text;
 }
 
-const RegistryKey* RegistryHive::find(std::string_view path) const {
-    auto found = keys_.find(pathId(path));
-    return found == keys_.end() ? nullptr : &found->second;
+// Only the keys that were created are kept; the keys above them exist
+// without an entry of their own until they are found. So a key thousands of
+// levels deep costs one entry, not one full path per level.
+std::map<std::string, RegistryKey>::const_iterator RegistryHive::firstBelow(const std::string& id) const {
+    const std::string below = id + '\\';
+    auto first = keys_.lower_bound(below);
+    return first != keys_.end() && first->first.starts_with(below) ? first : keys_.end();
 }
 
 RegistryKey* RegistryHive::find(std::string_view path) {
-    auto found = keys_.find(pathId(path));
-    return found == keys_.end() ? nullptr : &found->second;
+    std::string id = pathId(path);
+    if (auto found = keys_.find(id); found != keys_.end()) return &found->second;
+    const auto below = firstBelow(id);
+    if (below == keys_.end()) return nullptr;
+    // Spelled as the key below it spells it.
+    RegistryKey key{below->second.path.substr(0, path.size()), {}};
+    return &keys_.emplace(std::move(id), std::move(key)).first->second;
+}
+
+bool RegistryHive::exists(std::string_view path) const {
+    const std::string id = pathId(path);
+    return keys_.contains(id) || firstBelow(id) != keys_.end();
 }
 
 RegistryKey& RegistryHive::create(std::string_view path) {
     if (RegistryKey* existing = find(path)) return *existing;
-    create(parentPath(path));
     return keys_.emplace(pathId(path), RegistryKey{std::string(path), {}}).first->second;
 }
 
 bool RegistryHive::remove(std::string_view path) {
-    std::string id = pathId(path);
-    if (id.empty() || !keys_.contains(id)) return false;
-    std::string below = id + '\\';
-    std::erase_if(keys_, [&](const auto& entry) { return entry.first == id || entry.first.starts_with(below); });
-    return true;
+    const std::string id = pathId(path);
+    if (id.empty()) return false;
+    const bool removedKey = keys_.erase(id) > 0;
+    const auto first = firstBelow(id);
+    auto last = first;
+    const std::string below = id + '\\';
+    while (last != keys_.end() && last->first.starts_with(below)) ++last;
+    keys_.erase(first, last);
+    return removedKey || first != last;
 }

@@ -37,13 +37,18 @@ public:
     static RegistryHive Parse(std::string_view text);
     std::string Serialise() const;
 
-    const RegistryKey* find(std::string_view path) const;
+    // A key exists once created, and so do the keys above it.
+    bool exists(std::string_view path) const;
+    // The key, or null when it does not exist.
     RegistryKey* find(std::string_view path);
-    // The key, created with its missing parents when needed.
+    // The key, created (with the keys above it) when needed.
     RegistryKey& create(std::string_view path);
     // Removes the key with every key below it; the root cannot be removed.
     bool remove(std::string_view path);
 
 private:
-    std::map<std::string, RegistryKey> keys_;  // by upper-case path
+    // The first key stored below the one of that upper-case path, or end.
+    std::map<std::string, RegistryKey>::const_iterator firstBelow(const std::string& id) const;
+
+    std::map<std::string, RegistryKey> keys_;  // by upper-case path: the root and the keys created
 };
