@@ -88,6 +88,11 @@ std::string withMinimumDigits(std::string digits, int precision) {
     return digits;
 }
 
+// A currency argument is written from its exact fixed-point value, any other number from its double.
+DecimalNumber argumentDecimal(const Variant& argument) {
+    return argument.Type() == VarType::Currency ? decimalOf(argument.AsCurrency()) : decimalOf(argument.AsDouble());
+}
+
 int decimals(const Directive& directive, int fallback) {
     return directive.precision >= 0 ? directive.precision : fallback;
 }
@@ -108,10 +113,10 @@ std::string convert(const Directive& directive, const Variant& argument) {
         case 'f':
         case 'n':
             if (!number) invalid(directive);
-            return fixedText(argument.AsDouble(), decimals(directive, 2), directive.type == 'n');
+            return fixedText(argumentDecimal(argument), decimals(directive, 2), directive.type == 'n');
         case 'm':
             if (!number) invalid(directive);
-            return currencyText(argument.AsDouble(), decimals(directive, FormatSettings().CurrencyDecimals));
+            return currencyText(argumentDecimal(argument), decimals(directive, FormatSettings().CurrencyDecimals));
         default: invalid(directive);
     }
 }

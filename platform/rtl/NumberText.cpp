@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/rtl/FormatSettings.h"
@@ -14,6 +15,8 @@ namespace {
 // Splits a scientific text ("-1.2345e+03") into its digits and exponent.
 SignificantDigits fromScientific(std::string_view scientific) {
     const std::size_t exponentAt = scientific.find('e');
+    // "nan" and "inf" have no digits: they read as zero.
+    if (exponentAt == std::string_view::npos) return SignificantDigits{"0", 0};
     SignificantDigits result;
     std::from_chars(scientific.data() + exponentAt + 1 + (scientific[exponentAt + 1] == '+'),
                     scientific.data() + scientific.size(), result.exponent);
@@ -54,11 +57,24 @@ void incrementDigits(std::string& digits, int& point) {
 
 }  // namespace
 
-FixedDigits fixedDigits(double value, int decimals) {
-    SignificantDigits significant = shortestDigits(value);
-    std::string& digits = significant.digits;
+DecimalNumber decimalOf(double value) {
+    return DecimalNumber{std::signbit(value), shortestDigits(value)};
+}
+
+DecimalNumber decimalOf(Currency value) {
+    constexpr int currencyDecimals = 4;
+    const bool negative = value.scaled < 0;
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value.scaled)
+                                             : static_cast<std::uint64_t>(value.scaled);
+    const std::string digits = std::to_string(magnitude);
+    return DecimalNumber{negative, SignificantDigits{digits, static_cast<int>(digits.size()) - 1 - currencyDecimals}};
+}
+
+FixedDigits fixedDigits(const DecimalNumber& number, int decimals) {
+    std::string digits = number.digits.digits;
     // Shift so that the first `point` digits are the whole part.
-    int point = significant.exponent + 1;
+    int point = number.digits.exponent + 1;
     if (point < 0) {
         digits.insert(0, static_cast<std::size_t>(-point), '0');
         point = 0;
@@ -74,9 +90,17 @@ FixedDigits fixedDigits(double value, int decimals) {
                        digits.substr(wholeEnd)};
 }
 
-bool isZeroAt(double value, int decimals) {
-    const FixedDigits digits = fixedDigits(value, decimals);
+FixedDigits fixedDigits(double value, int decimals) {
+    return fixedDigits(decimalOf(value), decimals);
+}
+
+bool isZeroAt(const DecimalNumber& number, int decimals) {
+    const FixedDigits digits = fixedDigits(number, decimals);
     return digits.whole == "0" && digits.decimals.find_first_not_of('0') == std::string::npos;
+}
+
+bool isZeroAt(double value, int decimals) {
+    return isZeroAt(decimalOf(value), decimals);
 }
 
 std::string groupThousands(std::string_view whole, char separator) {
@@ -108,26 +132,30 @@ std::string generalText(double value, int precision) {
     return result + digits.substr(0, wholeDigits) + decimalSeparator + digits.substr(wholeDigits);
 }
 
-std::string fixedText(double value, int decimals, bool thousands) {
+std::string fixedText(const DecimalNumber& number, int decimals, bool thousands) {
     const TFormatSettings& settings = FormatSettings();
-    const FixedDigits digits = fixedDigits(value, decimals);
+    const FixedDigits digits = fixedDigits(number, decimals);
     std::string text = thousands ? groupThousands(digits.whole, settings.ThousandSeparator) : digits.whole;
     if (decimals > 0) text.append(1, settings.DecimalSeparator).append(digits.decimals);
-    return value < 0 && !isZeroAt(value, decimals) ? "-" + text : text;
+    return number.negative && !isZeroAt(number, decimals) ? "-" + text : text;
+}
+
+std::string fixedText(double value, int decimals, bool thousands) {
+    return fixedText(decimalOf(value), decimals, thousands);
 }
 
 // Places the amount and the currency string by the settings' positive or
 // negative currency format: 'C' is the currency string, 'N' the amount.
-std::string currencyText(double value, int decimals) {
+std::string currencyText(const DecimalNumber& number, int decimals) {
     static const std::array<const char*, 4> positiveForms = {"CN", "NC", "C N", "N C"};
     static const std::array<const char*, 16> negativeForms = {"(CN)", "-CN",  "C-N",  "CN-",   "(NC)",  "-NC",
                                                               "N-C",  "NC-",  "-N C", "-C N",  "N C-",  "C N-",
                                                               "C -N", "N- C", "(C N)", "(N C)"};
     const TFormatSettings& settings = FormatSettings();
-    const bool negative = value < 0 && !isZeroAt(value, decimals);
+    const bool negative = number.negative && !isZeroAt(number, decimals);
     const std::string_view form = negative ? negativeForms.at(static_cast<std::size_t>(settings.NegCurrFormat))
                                            : positiveForms.at(static_cast<std::size_t>(settings.CurrencyFormat));
-    const std::string amount = fixedText(std::fabs(value), decimals, true);
+    const std::string amount = fixedText(DecimalNumber{false, number.digits}, decimals, true);
     std::string text;
     for (char c : form) {
         if (c == 'C') text += settings.CurrencyString;
@@ -135,4 +163,8 @@ std::string currencyText(double value, int decimals) {
         else text += c;
     }
     return text;
+}
+
+std::string currencyText(double value, int decimals) {
+    return currencyText(decimalOf(value), decimals);
 }

@@ -152,6 +152,17 @@ TEST_F(FloatTextTest, LargeAmountsKeepTheirCents) {
     }
 }
 
+// A currency amount is exact to four decimals, where the nearest double of
+// 99,999,999,999,999.99 is ...984375.
+TEST_F(FloatTextTest, CurrencyAmountsAreWrittenFromTheirExactValue) {
+    const auto amount = [](std::int64_t scaled) { return Variant(Currency{scaled}); };
+    EXPECT_EQ(Format("%2.2m", {amount(999999999999999900)}), "$99,999,999,999,999.99");
+    EXPECT_EQ(Format("%.2n", {amount(-999999999999999900)}), "-99,999,999,999,999.99");
+    EXPECT_EQ(Format("%.3f", {amount(12345)}), "1.235");  // halves up
+    EXPECT_EQ(Format("%.2f", {amount(-49)}), "0.00");     // no minus on an amount that rounds to zero
+    EXPECT_EQ(Format("%.4m", {amount(INT64_MIN)}), "-$922,337,203,685,477.5808");
+}
+
 class FormatTest : public SettingsFixture {};
 
 TEST_F(FormatTest, Directives) {
