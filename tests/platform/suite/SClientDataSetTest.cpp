@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "SuiteFixture.h"
 #include "platform/db/Field.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/suite/LookUpMemory.h"
 
 namespace {
 
@@ -67,6 +69,47 @@ TEST_F(SClientDataSetTest, OpeningFetchesTheRowsWithTheParametersSet) {
     dataSet_->Params().ParamByName("PSM_COD_EMPR").SetAsSmallInt(99);
     dataSet_->Open();
     EXPECT_TRUE(dataSet_->IsEmpty());
+}
+
+TEST_F(SClientDataSetTest, ALookUpMemoryAsksOncePerKeyUntilTheRowsItNamesAreReadOrChanged) {
+    auto* companies = new SClientDataSet(root_);
+    companies->SetProviderName("DtsPGnEmpre");
+    companies->SetRemoteServer(connection_);
+    companies->SetCommandText("SELECT COD_EMPR, NOM_EMPR\r\nFROM GN_EMPRE\r\nWHERE (COD_EMPR = :PSM_COD_EMPR)\r\n");
+    auto memory = std::make_shared<SLookUpMemory>();
+    int asked = 0;
+    const auto nameOf = [&](int company) {
+        const SLookUpMemory::Answer& answer = memory->Ask(*companies, {Variant(company)}, [&] {
+            ++asked;
+            companies->Close();
+            companies->Params().ParamByName("PSM_COD_EMPR").SetAsSmallInt(static_cast<std::int16_t>(company));
+            companies->Open();
+        });
+        return answer.Found() ? TrimRight(answer.Text(*companies->FieldByName("NOM_EMPR"))) : "(none)";
+    };
+    struct Case {
+        int company;
+        const char* name;
+        int asked;
+    };
+    const char* const caribe = "SERVICIOS INTEGRALES DEL CARIBE S.A.";
+    const Case cases[] = {{3, caribe, 1}, {99, "(none)", 2}, {3, caribe, 2}, {99, "(none)", 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(nameOf(c.company), c.name);
+        EXPECT_EQ(asked, c.asked);
+    }
+    EXPECT_THROW(memory->Ask(*companies, {Variant(4)}, [] { throw EDatabaseError("sin servidor"); }), EDatabaseError);
+    EXPECT_EQ(memory->Count(), 2) << "a failed look-up is not remembered";
+
+    dataSet_->SetLookUpMemory(memory);
+    dataSet_->SetCommandText(std::string(zolta) + "\r\n");
+    dataSet_->Open();
+    EXPECT_EQ(memory->Count(), 0) << "forgotten when the rows are read";
+    nameOf(3);
+    dataSet_->Edit();
+    dataSet_->FieldByName("ACT_ESTA")->SetAsString("M");
+    dataSet_->Post();
+    EXPECT_EQ(memory->Count(), 0) << "forgotten when a row is sent";
 }
 
 TEST_F(SClientDataSetTest, PostsAndDeletesReachTheServerWithoutAnApplyCall) {
