@@ -21,7 +21,11 @@ const char* AppServerUsage() {
     return "usage: vorlix-appserver [options]\n"
            "  --listen ADDRESS        address to listen on (default 0.0.0.0; 127.0.0.1 for this computer only)\n"
            "  --port N                TCP port (default 50517; 0 picks a free one)\n"
-           "  --database FILE         the database every session works on (default: the demo database)\n"
+           "  --database FILE|URL     the database every session works on: an SQLite file, or a PostgreSQL\n"
+           "                          connection string postgresql://user@host/dbname (default: the demo database)\n"
+           "  --install-tables        give the database (a new file, or an empty PostgreSQL database) the\n"
+           "                          server's tables, then stop\n"
+           "  --install-demo          the same with the demo data and its users, then stop\n"
            "  --cert FILE             the server's TLS certificate (default <root>/appserver/server.pem)\n"
            "  --key FILE              its private key (default <root>/appserver/server.key)\n"
            "  --ca FILE               require client certificates signed by this CA\n"
@@ -42,6 +46,11 @@ AppServerOptions ParseAppServerOptions(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--help") {
             options.help = true;
+            continue;
+        }
+        if (option == "--install-tables" || option == "--install-demo") {
+            options.task = option == "--install-demo" ? AppServerOptions::Task::InstallDemo
+                                                      : AppServerOptions::Task::InstallTables;
             continue;
         }
         if (i + 1 >= argc) throw std::invalid_argument("unknown option or missing value: " + option);

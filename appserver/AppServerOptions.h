@@ -7,6 +7,10 @@
 
 // What vorlix-appserver was asked to do, from its command line.
 struct AppServerOptions {
+    // Instead of serving: give the database the server's tables (and the
+    // demo data), then stop.
+    enum class Task { Serve, InstallTables, InstallDemo };
+    Task task = Task::Serve;
     ServerSettings server;
     LogLevel logLevel = LogLevel::Info;
     bool help = false;

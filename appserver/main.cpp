@@ -7,6 +7,25 @@
 #include <thread>
 
 #include "AppServerOptions.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/server/ServerDatabase.h"
+
+namespace {
+
+int Install(const AppServerOptions& options) {
+    try {
+        ServerDatabase::Install(options.server.database, options.task == AppServerOptions::Task::InstallDemo
+                                                             ? ServerDatabase::Contents::TablesAndDemoData
+                                                             : ServerDatabase::Contents::Tables);
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "vorlix-appserver: %s\n", error.Message.c_str());
+        return 3;
+    }
+    std::puts("vorlix-appserver: tablas del servidor instaladas");
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     AppServerOptions options;
@@ -21,6 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     SetLogLevel(options.logLevel);
+    if (options.task != AppServerOptions::Task::Serve) return Install(options);
     // SIGINT and SIGTERM stop the server; they are taken by one thread only.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

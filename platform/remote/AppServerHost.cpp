@@ -31,8 +31,9 @@ AppServerHost::AppServerHost(const ServerSettings& settings) {
     tls.pem_key_cert_pairs.push_back({pemFile(settings.key, "la clave privada"), certificate});
     if (!settings.clientCa.empty()) tls.pem_root_certs = pemFile(settings.clientCa, "el certificado de la CA");
     // Opening the database once here reports a wrong file before any client comes.
+    std::string database;  // its name as a log may show it: no credential of a connection string
     try {
-        ServerDatabase::Open(settings.database);
+        database = ServerDatabase::Open(settings.database)->Path();
     } catch (const Exception& error) {
         throw EServerStart(error.Message);
     }
@@ -50,7 +51,7 @@ AppServerHost::AppServerHost(const ServerSettings& settings) {
     if (!server_ || port_ == 0)
         throw EServerStart("No se puede escuchar en " + listen + ": la dirección no es de este equipo o el puerto está ocupado");
     Log(LogLevel::Info, "servidor de aplicaciones escuchando en " + settings.address + ":" + std::to_string(port_) +
-                            " sobre " + (settings.database.empty() ? ServerDatabase::DefaultPath() : settings.database));
+                            " sobre " + database);
     sweeper_ = std::thread([this] { sweep(); });
 }
 

@@ -9,6 +9,9 @@
 
 #include "platform/server/EngineStatement.h"
 
+// Whether opening a database may create it (a file that does not exist yet).
+enum class OpenMode { MustExist, CreateIfMissing };
+
 // Whose SQL a statement is: the server's own, or text that a client sent,
 // which is prepared under the client policy: it may read and change the data
 // tables, but not the private tables, the schema, attached files, pragmas or

@@ -35,13 +35,25 @@ std::string ServerDatabase::DefaultPath() {
     return (VorlixRoot() / "data" / "vorlix-demo.sqlite").string();
 }
 
-std::unique_ptr<EngineDatabase> ServerDatabase::OpenEngine(const std::string& serverText) {
+std::unique_ptr<EngineDatabase> ServerDatabase::OpenEngine(const std::string& serverText, OpenMode mode) {
     if (IsPostgresConnection(serverText)) return OpenPostgresEngine(serverText, Schema::PrivateTables());
     const bool useDefault = serverText.empty();
     const std::string path = useDefault ? DefaultPath() : ResolvePath(serverText).string();
     if (useDefault) ForceDirectories((VorlixRoot() / "data").string());
-    return OpenSqliteEngine(path, useDefault ? OpenMode::CreateIfMissing : OpenMode::MustExist,
-                            Schema::PrivateTables());
+    return OpenSqliteEngine(path, useDefault ? OpenMode::CreateIfMissing : mode, Schema::PrivateTables());
+}
+
+void ServerDatabase::Install(const std::string& serverText, Contents contents) {
+    std::unique_ptr<EngineDatabase> engine = OpenEngine(serverText, OpenMode::CreateIfMissing);
+    if (Schema::IsPresent(*engine))
+        throw EAppServerError(ServerErrorKind::Refused, ServerMessages::AlreadyInstalled(engine->DatabaseName()));
+    if (contents == Contents::TablesAndDemoData) {
+        InstallDemoDatabase(*engine);
+        return;
+    }
+    EngineTransaction transaction(*engine);
+    Schema::Create(*engine);
+    transaction.Commit();
 }
 
 std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& serverText) {

@@ -25,7 +25,15 @@ public:
     // a database on that server instead, which must hold the tables too.
     static std::unique_ptr<ServerDatabase> Open(const std::string& serverText);
     // The engine of the server text, without looking for the tables.
-    static std::unique_ptr<EngineDatabase> OpenEngine(const std::string& serverText);
+    static std::unique_ptr<EngineDatabase> OpenEngine(const std::string& serverText,
+                                                      OpenMode mode = OpenMode::MustExist);
+
+    // Gives a database without the server's tables (an empty PostgreSQL
+    // database, or a file that does not exist yet) the tables, and the demo
+    // data when asked, in one transaction. A database that already holds
+    // them is refused.
+    enum class Contents { Tables, TablesAndDemoData };
+    static void Install(const std::string& serverText, Contents contents);
     static std::string DefaultPath();
 
     std::shared_ptr<EngineStatement> Server(const std::string& sql);

@@ -76,6 +76,9 @@ inline std::string CannotStore(const std::string& what) {
 inline std::string CannotOpen(const std::string& path, const std::string& reason) {
     return "No se puede abrir la base de datos " + path + ": " + reason;
 }
+inline std::string AlreadyInstalled(const std::string& database) {
+    return "La base de datos " + database + " ya tiene las tablas del servidor";
+}
 inline std::string NoServerTables(const std::string& path) {
     return "La base de datos " + path + " no tiene las tablas del servidor";
 }

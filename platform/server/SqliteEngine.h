@@ -6,8 +6,6 @@
 
 #include "platform/server/EngineDatabase.h"
 
-enum class OpenMode { MustExist, CreateIfMissing };
-
 // The embedded engine: one SQLite file in WAL mode with a busy timeout, so
 // that the sessions of one server each keep a connection of their own. The
 // functions the suite's engines know and SQLite lacks (CONCAT) are

@@ -10,6 +10,8 @@
 #include "ModuleSession.h"
 #include "distribution/RutasInformacion.h"
 #include "framework/SessionState.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/Panels.h"
 #include "tests/support/TestDatabases.h"
 #include "lookup/Captura.h"
 #include "platform/db/DataSource.h"
@@ -437,6 +439,14 @@ TEST_F(FrmNmZoltaTest, ARowInsertedThroughTheLookupsReachesTheServerAndOnlyItsVa
 
     Rows().Delete();
     EXPECT_EQ(ServerScalar("SELECT COUNT(*) FROM NM_ZOLTA WHERE " + key).AsInteger(), 0);
+}
+
+TEST_F(FrmNmZoltaTest, TheConnectionLineNamesTheServersEngineInItsColour) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    const std::string engine = TestDatabases::OnPostgres() ? "PG" : "SQLITE";
+    EXPECT_NE(screen.InfoBde->Caption().find("Motor :" + engine + "  Base :"), std::string::npos)
+        << screen.InfoBde->Caption();
+    if (TestDatabases::OnPostgres()) EXPECT_EQ(screen.pnlMotor->Color(), clGreen);
 }
 
 TEST_F(FrmNmZoltaTest, TheCompanyLabelsStartTheProgramsOfTheServersAnswerInTheirOrder) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "RemoteFixture.h"
+#include "platform/server/ServerDatabase.h"
 #include "platform/sqlite/SqliteDatabase.h"
 
 extern char** environ;
@@ -67,9 +68,10 @@ std::vector<ClerkPosts> runClerks(const std::string& address, int clerks, int ro
     return results;
 }
 
-std::set<std::string> contractsIn(const std::filesystem::path& file) {
-    SqliteDatabase db(file.string(), SqliteDatabase::Mode::MustExist);
-    auto select = db.Prepare("SELECT NRO_CONT, count(*) FROM NM_ZOLTA WHERE NRO_CONT LIKE 'L%' GROUP BY NRO_CONT");
+std::set<std::string> contractsIn(const std::string& database) {
+    auto db = ServerDatabase::OpenEngine(database);
+    auto select = db->Prepare("SELECT NRO_CONT, count(*) FROM NM_ZOLTA WHERE NRO_CONT LIKE 'L%' GROUP BY NRO_CONT",
+                              SqlTrust::Server);
     std::set<std::string> contracts;
     while (select->Step()) {
         EXPECT_EQ(select->ColumnInt64(1), 1) << select->ColumnText(0) << " is there more than once";
@@ -84,7 +86,7 @@ TEST_F(RemoteLoad, FiftyClerksPostingAtOnceLoseNoRowAndHalfApplyNone) {
     StartServer();
     std::atomic<bool> stop = false;
     const std::vector<ClerkPosts> results = runClerks(Address(), 50, 200, stop);
-    const std::set<std::string> stored = contractsIn(file_);
+    const std::set<std::string> stored = contractsIn(serverText_);
     std::size_t confirmed = 0;
     for (const ClerkPosts& posts : results) {
         EXPECT_FALSE(posts.lostTheServer);
@@ -110,7 +112,7 @@ int freePort() {
 }
 
 pid_t startServerProgram(const RemoteTest& test, int port) {
-    const ServerSettings settings = RemoteTest::Settings(test.file_);
+    const ServerSettings settings = RemoteTest::Settings(test.serverText_);
     const std::string portText = std::to_string(port);
     std::vector<std::string> words = {VORLIX_APPSERVER_PROGRAM, "--listen", "127.0.0.1", "--port", portText,
                                       "--database", settings.database, "--cert", settings.certificate,
@@ -131,18 +133,19 @@ TEST_F(RemoteLoad, AServerKilledMidLoadKeepsEveryConfirmedPostAndServesAgainAfte
     std::vector<ClerkPosts> results;
     std::thread clerks([&] { results = runClerks(address, 10, 100000, stop); });
     // Killed once the database has taken some posts.
-    for (int wait = 0; wait < 600 && contractsIn(file_).size() < 300; ++wait) usleep(50000);
+    for (int wait = 0; wait < 600 && contractsIn(serverText_).size() < 300; ++wait) usleep(50000);
     kill(server, SIGKILL);
     waitpid(server, nullptr, 0);
     clerks.join();
 
-    {
-        SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
+    // PostgreSQL keeps its files whole itself; the embedded file is checked.
+    if (!OnPostgres()) {
+        SqliteDatabase db(serverText_, SqliteDatabase::Mode::MustExist);
         auto check = db.Prepare("PRAGMA integrity_check");
         ASSERT_TRUE(check->Step());
         EXPECT_EQ(check->ColumnText(0), "ok");
     }
-    const std::set<std::string> stored = contractsIn(file_);
+    const std::set<std::string> stored = contractsIn(serverText_);
     std::size_t confirmed = 0;
     for (const ClerkPosts& posts : results) {
         EXPECT_TRUE(posts.lostTheServer) << "every clerk got the connection error";

@@ -3,9 +3,10 @@
 #include <cstdlib>
 
 #include "platform/server/DemoData.h"
-#include "platform/sqlite/SqliteDatabase.h"
+#include "platform/server/ServerDatabase.h"
 #include "platform/win/Paths.h"
 #include "tests/support/ProcessScratch.h"
+#include "tests/support/TestDatabases.h"
 
 const std::filesystem::path& RemoteTest::Certificates() {
     static const std::filesystem::path folder = ProcessScratchFile("certificates", [](const std::string& path) {
@@ -21,26 +22,33 @@ const std::filesystem::path& RemoteTest::DemoFile() {
     return file;
 }
 
-ServerSettings RemoteTest::Settings(const std::filesystem::path& database) {
+ServerSettings RemoteTest::Settings(const std::string& database) {
     ServerSettings settings;
     settings.address = "127.0.0.1";
     settings.port = 0;
-    settings.database = database.string();
+    settings.database = database;
     settings.certificate = (Certificates() / "server.pem").string();
     settings.key = (Certificates() / "server.key").string();
     return settings;
 }
 
+bool RemoteTest::OnPostgres() { return TestDatabases::OnPostgres(); }
+
 void RemoteTest::SetUp() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    file_ = VorlixRoot() / (std::string(test->name()) + ".sqlite");
-    std::filesystem::create_directories(file_.parent_path());
-    std::filesystem::copy_file(DemoFile(), file_, std::filesystem::copy_options::overwrite_existing);
     setenv("VORLIX_APPSERVER_CA", (Certificates() / "ca.pem").c_str(), 1);
+    if (OnPostgres()) {
+        serverText_ = TestDatabases::NewPostgresDemo();
+        return;
+    }
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path file = VorlixRoot() / (std::string(test->name()) + ".sqlite");
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(DemoFile(), file, std::filesystem::copy_options::overwrite_existing);
+    serverText_ = file.string();
 }
 
 void RemoteTest::StartServer(const ServerLimits& limits) {
-    ServerSettings settings = Settings(file_);
+    ServerSettings settings = Settings(serverText_);
     settings.limits = limits;
     host_ = std::make_unique<AppServerHost>(settings);
 }
@@ -67,8 +75,8 @@ int RemoteTest::Login(AppServer& server, const std::string& user, const std::str
 }
 
 double RemoteTest::Scalar(const std::string& sql) const {
-    SqliteDatabase db(file_.string(), SqliteDatabase::Mode::MustExist);
-    auto statement = db.Prepare(sql);
+    auto db = ServerDatabase::OpenEngine(serverText_);
+    auto statement = db->Prepare(sql, SqlTrust::Server);
     statement->Step();
     return statement->ColumnDouble(0);
 }

@@ -11,13 +11,14 @@
 #include "platform/remote/RemoteAppServer.h"
 
 // An application server on the loopback network, on a free port, over a
-// fresh copy of the demo database, with a self-signed certificate made once
-// per test program by scripts/make-appserver-cert.
+// fresh copy of the demo database (a file, or a database of the PostgreSQL
+// test cluster when the program runs on that engine), with a self-signed
+// certificate made once per test program by scripts/make-appserver-cert.
 class RemoteTest : public ::testing::Test {
 public:
     static const std::filesystem::path& Certificates();
     static const std::filesystem::path& DemoFile();
-    static ServerSettings Settings(const std::filesystem::path& database);
+    static ServerSettings Settings(const std::string& database);
 
     void SetUp() override;
     void StartServer(const ServerLimits& limits = {});
@@ -30,9 +31,10 @@ public:
                         std::vector<Variant>* written = nullptr);
     static Variant LoginRequest(const std::string& user, const std::string& credential);
     static int Login(AppServer& server, const std::string& user, const std::string& credential);
-    // A single number from the database file, read past the server.
+    // A single number from the database, read past the server.
     double Scalar(const std::string& sql) const;
+    static bool OnPostgres();
 
-    std::filesystem::path file_;
+    std::string serverText_;  // the database file's path, or the database's connection string
     std::unique_ptr<AppServerHost> host_;
 };

@@ -55,7 +55,7 @@ using RemoteServer = RemoteTest;
 TEST_F(RemoteServer, AnswersAndRefusesAsTheLocalObjectDoes) {
     StartServer();
     LocalServer local;
-    Variant kind = "SQLITE", server = file_.string();
+    Variant kind = "SQLITE", server = serverText_;
     local.Call("Set_Appserver", {&kind, &server});
     const auto remote = Client();
 
@@ -179,11 +179,11 @@ TEST_F(RemoteServer, ACallThatOutlivesItsTimeRaisesTheConnectionError) {
 
 TEST_F(RemoteServer, AServerThatCannotStartSaysWhy) {
     StartServer();
-    ServerSettings taken = Settings(file_);
+    ServerSettings taken = Settings(serverText_);
     taken.port = host_->Port();
-    ServerSettings noCertificate = Settings(file_);
+    ServerSettings noCertificate = Settings(serverText_);
     noCertificate.certificate = (VorlixRoot() / "no-such.pem").string();
-    ServerSettings noDatabase = Settings(VorlixRoot() / "no-such.sqlite");
+    ServerSettings noDatabase = Settings((VorlixRoot() / "no-such.sqlite").string());
     struct Case {
         ServerSettings settings;
         std::string message;
@@ -203,7 +203,7 @@ TEST_F(RemoteServer, AServerThatCannotStartSaysWhy) {
 TEST_F(RemoteServer, IdleSessionsAreClosed) {
     ServerLimits limits;
     limits.idleTimeout = std::chrono::seconds(0);
-    RemoteSessions sessions(file_.string(), limits);
+    RemoteSessions sessions(serverText_, limits);
     const auto [token, session] = sessions.Open("prueba");
     EXPECT_EQ(sessions.CloseIdle(), std::vector<std::string>{token});
     EXPECT_EQ(sessions.Find(token), nullptr);
