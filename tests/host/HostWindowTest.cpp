@@ -1,14 +1,20 @@
 #include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
 #include <memory>
 
 #include "host/HostOptions.h"
 #include "host/HostWindow.h"
 #include "host/ModuleLibrary.h"
+#include "platform/qt/QtInteraction.h"
 #include "platform/qt/QtView.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HeadlessInteraction.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Screen.h"
+#include "tests/platform/qt/support/ModalAnswer.h"
 #include "tests/platform/qt/support/QtTestApplication.h"
 #include "tests/platform/qt/support/Screenshot.h"
 
@@ -76,6 +82,27 @@ TEST_F(HostWindowTest, TheScreenTakesTheWindowsRoomThroughTheResizeExportAndGoes
     window.close();
     EXPECT_FALSE(module_.Loaded());
     EXPECT_EQ(formOfWindow(handle), nullptr);
+}
+
+TEST_F(HostWindowTest, ClosingTheWindowAsksTheScreensQuestionOnChangedColoursInARealMessageBox) {
+    QtInteraction windows;
+    SetInteraction(&windows);
+    const std::uint32_t handle = loadAsAdmin();
+    HostWindow window(*menu_, module_);
+    window.ShowScreen(handle);
+    auto* coloresDefault = dynamic_cast<TMenuItem*>(formOfWindow(handle)->FindComponent("ColoresDefault1"));
+    ASSERT_NE(coloresDefault, nullptr);
+    coloresDefault->Click();
+
+    QString question;
+    WhenModalOpens([&](QWidget& box) {
+        question = static_cast<QMessageBox&>(box).text();
+        QTest::mouseClick(static_cast<QMessageBox&>(box).button(QMessageBox::No), Qt::LeftButton);
+    });
+    window.close();
+    SetInteraction(&Headless());
+    EXPECT_EQ(question, "Desea Guardar La Nueva Configuración de Colores de La Grilla");
+    EXPECT_FALSE(module_.Loaded());
 }
 
 }  // namespace
