@@ -135,8 +135,9 @@ std::string Encode(const std::vector<std::vector<Variant>>& rows) {
 }
 
 std::vector<std::vector<Variant>> Decode(const std::string& block, std::size_t count, std::size_t width) {
-    // Every value takes at least its kind byte: a count beyond that is a lie.
-    if (width != 0 && count > block.size() / width) malformed();
+    // Every value takes at least its kind byte: a count beyond that is a lie,
+    // and rows without values are no rows.
+    if (width == 0 ? count != 0 : count > block.size() / width) malformed();
     CodedInputStream in(reinterpret_cast<const std::uint8_t*>(block.data()), static_cast<int>(block.size()));
     in.PushLimit(static_cast<int>(block.size()));
     std::vector<std::vector<Variant>> rows(count);

@@ -81,6 +81,7 @@ TEST(RowBlock, RowsTravelAsOneBlockAndAShortOrLyingBlockIsRefused) {
         {block + "\x01", 2, 4},                      // bytes left over
         {block, 3, 4},                               // more rows than it holds
         {block, 1u << 30, 1u << 30},                 // a count no block could hold
+        {"", 1u << 30, 0},                           // rows without values
         {std::string("\x0b", 1), 1, 1},              // an object
         {std::string("\x7f", 1), 1, 1},              // no such kind
         {std::string("\x09\xff\xff\xff\xff\x0f", 6), 1, 1},  // a text longer than the block
