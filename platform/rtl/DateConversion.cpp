@@ -91,8 +91,10 @@ std::optional<DateFields> dateFields(std::string_view text, std::string_view sep
         skipBlanks();
         if (!isDigit()) break;
         NumberField number{0, 0};
-        for (; isDigit(); ++at, ++number.digits) number.value = number.value * 10 + (text[at] - '0');
-        if (number.digits > 4) return std::nullopt;
+        for (; isDigit(); ++at) {
+            if (++number.digits > 4) return std::nullopt;
+            number.value = number.value * 10 + (text[at] - '0');
+        }
         fields.numbers.push_back(number);
         fields.end = at;
         skipBlanks();

@@ -109,7 +109,7 @@ TEST_F(DateTextTest, RefusesTextsThatAreNoDateUnderTheFormatInForce) {
     UseFormat("dd/mm/yyyy", '/');
     for (const char* text : {"31/02/2024", "29/02/2023", "13/13/2024", "00/01/2024", "", "   ", "abc", "05",
                              "05/", "31/02", "05 01 2024", "05/01/2024//", "05/01/2024/1", "5-1-2024", "05/01/202", "05/01/02024", "005/01/2024", "a5/01/2024",
-                             "05//2024", "05/01/2024x", "-5/01/2024"}) {
+                             "05//2024", "05/01/2024x", "-5/01/2024", "366666666666666/", "05/034000000000000/220"}) {
         EXPECT_TRUE(Refused(text)) << text;
         EXPECT_THROW(StrToDate(text), EConvertError) << text;
     }
