@@ -1,5 +1,9 @@
 #include "platform/sqlite/SqliteDatabase.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/rtl/Exceptions.h"
 
 namespace {
@@ -11,11 +15,23 @@ bool onlyBlanksAndSemicolons(std::string_view text) {
     return true;
 }
 
+// Databases hold payroll rows and credential hashes: a new file is made
+// readable by its user alone before SQLite fills it (SQLite itself would
+// make it 0644), and its journal files take the file's permissions.
+void CreatePrivateFile(const std::string& path) {
+    if (path.empty() || path == ":memory:" || path.starts_with("file:")) return;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) close(descriptor);
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::string& path, Mode mode) : path_(path) {
     int flags = SQLITE_OPEN_READWRITE;
-    if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
+    if (mode == Mode::CreateIfMissing) {
+        flags |= SQLITE_OPEN_CREATE;
+        CreatePrivateFile(path);
+    }
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
         // Reading the schema is what tells a database from any other file.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/FileText.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +74,7 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 
 fs::path VorlixRoot() {
     fs::path root = defaultRoot();
-    std::error_code ignored;
-    fs::create_directories(root, ignored);
+    CreatePrivateFolders(root);
     return root;
 }
 
@@ -112,10 +112,7 @@ bool DirectoryExists(std::string_view path) {
 }
 
 bool ForceDirectories(std::string_view path) {
-    fs::path folder = ResolvePath(path);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    return fs::is_directory(folder, error);
+    return CreatePrivateFolders(ResolvePath(path));
 }
 
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view pattern) {

@@ -30,7 +30,8 @@ std::filesystem::path ResolvePath(std::string_view path);
 // The three file checks of the runtime, on resolved paths.
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
-// Creates the folder and its missing parents; false when it cannot.
+// Creates the folder and its missing parents, open to the user only (0700);
+// false when it cannot.
 bool ForceDirectories(std::string_view path);
 
 // Names (not paths) of the ordinary files of `folder` whose name matches

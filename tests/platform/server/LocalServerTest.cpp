@@ -90,6 +90,16 @@ TEST_F(LocalServerLogin, AnEmptyServerTextCreatesTheDemoDatabaseOnceAndWindowsPa
     setenv("VORLIX_ROOT", root.c_str(), 1);
     Call("Set_Appserver", {"SOCKET", ""});
     EXPECT_TRUE(std::filesystem::exists(root / "data" / "vorlix-demo.sqlite"));
+    // Payroll rows and credential hashes: the user's alone.
+    const auto permissions = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    for (const std::filesystem::path& folder : {root, root / "data"})
+        EXPECT_EQ(permissions(folder), std::filesystem::perms::owner_all) << folder;
+    for (const char* file : {"vorlix-demo.sqlite", "vorlix-demo.sqlite-wal"})
+        EXPECT_EQ(permissions(root / "data" / file),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
     EXPECT_EQ(Login("ADMIN", "Zolta-Admin-2026"), 0);
     EXPECT_EQ(answer_[1].AsString(), "vorlix-demo.sqlite");
 
