@@ -25,7 +25,7 @@ MenuItemWidget::MenuItemWidget(TMenuItem& item) : item_(item) {
     action_ = new QAction(this);
     connect(action_, &QAction::triggered, this, [this] { UserChoose(item_); });
     for (int change = 0; change <= static_cast<int>(kLastViewChange); ++change) show(static_cast<ViewChange>(change));
-    if (MenuItemWidget* parent = viewOf(item_.Parent())) parent->showSubItems();
+    if (MenuItemWidget* parent = viewOf(item_.Parent())) parent->showSubItems(this);
 }
 
 MenuItemWidget::~MenuItemWidget() {
@@ -76,13 +76,16 @@ void MenuItemWidget::show(ViewChange change) {
     }
 }
 
-void MenuItemWidget::showSubItems() {
+void MenuItemWidget::showSubItems(const MenuItemWidget* arriving) {
     if (!bar_ && !menu_ && item_.Count() > 0) menu_ = new QMenu;
     QWidget* holder = SubItemsWidget();
     if (!holder) return;
     for (QAction* action : holder->actions()) holder->removeAction(action);
-    for (int i = 0; i < item_.Count(); ++i)
-        if (MenuItemWidget* sub = viewOf(item_.Items(i)); sub && sub->Action()) holder->addAction(sub->Action());
+    for (int i = 0; i < item_.Count(); ++i) {
+        const MenuItemWidget* sub = viewOf(item_.Items(i));
+        if (!sub && arriving && &arriving->item_ == item_.Items(i)) sub = arriving;
+        if (sub && sub->Action()) holder->addAction(sub->Action());
+    }
     if (action_) action_->setMenu(item_.Count() > 0 ? menu_.data() : nullptr);
 }
 

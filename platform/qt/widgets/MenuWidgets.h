@@ -32,7 +32,9 @@ public:
 
 private:
     void show(ViewChange change);
-    void showSubItems();
+    // Lists the sub-items' actions in order; `arriving` is the view of a
+    // sub-item being made, which its item does not hold yet.
+    void showSubItems(const MenuItemWidget* arriving = nullptr);
 
     TMenuItem& item_;
     QPointer<QMenuBar> bar_;   // a main menu's root

@@ -4,51 +4,30 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "distribution/DtmNmZolta.h"
 #include "distribution/FrmNmZolta.h"
 #include "distribution/FrmTipRepo.h"
-#include "lookup/Captura.h"
-#include "platform/qt/QtView.h"
-#include "platform/qt/WidgetBinding.h"
+#include "platform/dbctrls/DBNavigator.h"
+#include "platform/suite/SClientDataSet.h"
+#include "platform/suite/TVPField.h"
+#include "platform/suite/TVXDBQbe.h"
+#include "platform/suite/TVNavegador.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Interaction.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ScrollBox.h"
+#include "platform/qt/WidgetBinding.h"
 #include "platform/vcl/Form.h"
-#include "platform/vcl/HeadlessInteraction.h"
 #include "platform/vcl/Label.h"
-#include "tests/distribution/ModuleSession.h"
-#include "tests/platform/qt/support/QtTestApplication.h"
+#include "tests/platform/qt/ScreenFixture.h"
+#include "tests/platform/qt/support/ModalAnswer.h"
 #include "tests/platform/qt/support/Screenshot.h"
 
 namespace {
-
-// The distribution screen in the Qt view, over the default demo database,
-// logged in as ADMIN, as the load creates it.
-class ScreenWidgetsTest : public QtTest {
-protected:
-    void SetUp() override {
-        QtTest::SetUp();
-        int argc = 0;
-        view_ = std::make_unique<QtView>(argc, nullptr);
-        Headless().Reset();
-        SetAdminSession("");
-        CreateModuleForms();
-        FrmNmZolta->Show();
-        QApplication::processEvents();
-    }
-
-    void TearDown() override {
-        FreeModuleForms();
-        view_.reset();
-        QApplication::processEvents();
-    }
-
-    static QWidget& Window() { return *WidgetOf(*FrmNmZolta); }
-
-    std::unique_ptr<QtView> view_;
-};
 
 // Every control that shows stands where its resource put it, with its size;
 // an auto-sized label may be wider, as wide as its text in the free face.
@@ -75,7 +54,7 @@ void expectPlacedAsTheResourceSays(const TWinControl& parent, std::vector<std::s
     }
 }
 
-TEST_F(ScreenWidgetsTest, EveryControlHasItsWidgetWhereTheResourcePutsIt) {
+TEST_F(ScreenTest, EveryControlHasItsWidgetWhereTheResourcePutsIt) {
     std::vector<std::string> misplaced;
     expectPlacedAsTheResourceSays(*FrmNmZolta, misplaced);
     EXPECT_TRUE(misplaced.empty()) << ::testing::PrintToString(misplaced);
@@ -84,8 +63,39 @@ TEST_F(ScreenWidgetsTest, EveryControlHasItsWidgetWhereTheResourcePutsIt) {
     EXPECT_NE(Window().findChild<QMenuBar*>(), nullptr);
 }
 
-TEST_F(ScreenWidgetsTest, TheScreenIsDrawnInDetailAndInTableView) {
+TEST_F(ScreenTest, TheScreenAndItsDialogsAreDrawn) {
+    TFrmNmZolta& screen = *FrmNmZolta;
     EXPECT_FALSE(IsBlank(GrabToPng(Window(), "distribution-detail")));
+    screen.DBQbe1->Vquery("");
+    QTest::mouseClick(WidgetOf(*screen.SpeedButton1), Qt::LeftButton);
+    EXPECT_FALSE(screen.ScBFrm->Visible());
+    EXPECT_FALSE(IsBlank(GrabToPng(Window(), "distribution-table")));
+    QTest::mouseClick(WidgetOf(*screen.SpeedButton1), Qt::LeftButton);
+
+    struct Case {
+        const char* name;
+        std::function<void()> open;  // opens a modal window
+    };
+    const Case cases[] = {
+        {"lookup-list",
+         [&] {
+             screen.VNvgdrFrm->BtnClick(TNavigateBtn::nbInsert);
+             QTest::mouseClick(WidgetOf(*screen.VPFieldCodEmpo), Qt::LeftButton);
+             DtmNmZolta->QryNmZolta->Cancel();
+         }},
+        {"query-by-example", [&] { QTest::mouseClick(WidgetOf(*screen.DBQbe1), Qt::LeftButton); }},
+        {"report-type", [] { FrmTipRepo->ShowModal(); }},
+        {"message-dialog", [] { Application()->MessageBox("Debe seleccionar una empresa origen", "VorliX", MB_OK); }},
+    };
+    for (const Case& c : cases) {
+        QImage shot;
+        WhenModalOpens([&shot, &c](QWidget& window) {
+            shot = GrabToPng(window, c.name);
+            window.close();
+        });
+        c.open();
+        EXPECT_FALSE(IsBlank(shot)) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+
+#include "distribution/DtmNmZolta.h"
+#include "distribution/FrmNmZolta.h"
+#include "lookup/Captura.h"
+#include "platform/dbctrls/DBEdit.h"
+#include "platform/dbctrls/DBNavigator.h"
+#include "platform/qt/WidgetBinding.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/suite/SClientDataSet.h"
+#include "platform/suite/SDCOMConnection.h"
+#include "platform/suite/TVNavegador.h"
+#include "platform/suite/TVPField.h"
+#include "platform/suite/TVorlixDBgrid.h"
+#include "platform/suite/TVxFecha.h"
+#include "platform/vcl/Keys.h"
+#include "platform/vcl/Menus.h"
+#include "tests/platform/qt/ScreenFixture.h"
+#include "tests/platform/qt/support/ModalAnswer.h"
+
+namespace {
+
+class ScreenInputTest : public ScreenTest {
+protected:
+    static QToolButton& NavigatorButton(TNavigateBtn button) {
+        QWidget& navigator = *WidgetOf(*FrmNmZolta->VNvgdrFrm);
+        return *navigator.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)[static_cast<int>(button)];
+    }
+
+    // Clicks the lookup button; in the list that opens, a double click on
+    // that row chooses it.
+    static void ChooseInList(TVPField& button, int row) {
+        WhenModalOpens([row](QWidget&) {
+            auto& table = static_cast<QTableView&>(*WidgetOf(*Captura->DBGrid1));
+            const QRect cell = table.visualRect(table.model()->index(row, 0));
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+        });
+        QTest::mouseClick(WidgetOf(button), Qt::LeftButton);
+    }
+
+    static void TypeInto(TControl& edit, const char* text) {
+        QWidget* widget = WidgetOf(edit);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClicks(widget, text);
+    }
+
+    static Variant ServerScalar(const std::string& sql) {
+        const RowSet rows = FrmNmZolta->DCOMCnction->AppServer().Fetch("DtsPTemporal", sql, {});
+        return rows.rows.empty() ? Variant::Null() : rows.rows[0][0];
+    }
+};
+
+TEST_F(ScreenInputTest, ARowInsertedWithTheMouseAndKeyboardThroughTheListsIsInTheDatabase) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    const std::int64_t before = ServerScalar("SELECT COUNT(*) FROM NM_ZOLTA").AsInteger();
+    QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbInsert), Qt::LeftButton);
+    ASSERT_EQ(DtmNmZolta->QryNmZolta->State(), TDataSetState::dsInsert);
+    ChooseInList(*screen.VPFieldCodEmpo, 1);
+    ChooseInList(*screen.VPFieldCodEmpl, 0);
+    ChooseInList(*screen.VPFieldCodEmpd, 1);
+    ChooseInList(*screen.VPFieldCodCcos, 0);
+    ChooseInList(*screen.VPFieldCodConc, 0);
+    WhenModalOpens([](QWidget& calendar) { QTest::keyClick(&calendar, Qt::Key_Return); });
+    QTest::mouseClick(WidgetOf(*screen.VxFecProc), Qt::LeftButton);
+    TypeInto(*screen.DBEdtCodCuen, "510506");
+    TypeInto(*screen.DBEdtPorDist, "60");
+    TypeInto(*screen.DBEdtValTran, "1500000");
+    EXPECT_EQ(screen.DBEdtPorDist->Text(), "60");
+    QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbPost), Qt::LeftButton);
+
+    EXPECT_EQ(DtmNmZolta->QryNmZolta->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(ServerScalar("SELECT COUNT(*) FROM NM_ZOLTA").AsInteger(), before + 1);
+    EXPECT_EQ(ServerScalar("SELECT COUNT(*) FROM NM_ZOLTA WHERE COD_CUEN = '510506' AND POR_DIST = 60 AND "
+                           "VAL_TRAN = 1500000 AND FEC_PROC IS NOT NULL")
+                  .AsInteger(),
+              1);
+}
+
+TEST_F(ScreenInputTest, TheMenuShortcutsReachTheirItems) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TShortCut shortCut;
+    };
+    const Case cases[] = {
+        {Qt::Key_F12, Qt::NoModifier, VK_F12},
+        {Qt::Key_I, Qt::ControlModifier, TShortCut(scCtrl | 'I')},
+        {Qt::Key_F1, Qt::NoModifier, VK_F1},
+        {Qt::Key_Q, Qt::AltModifier, TShortCut(scAlt | 'Q')},
+    };
+    for (const Case& c : cases) {
+        TMenuItem* item = FrmNmZolta->Menu()->FindShortCut(c.shortCut);
+        ASSERT_NE(item, nullptr) << ShortCutToText(c.shortCut);
+        std::string chosen;
+        item->SetOnClick([&chosen, item](TObject*) { chosen = item->Caption(); });
+        QTest::keyClick(&Window(), c.key, c.modifiers);
+        EXPECT_EQ(chosen, item->Caption()) << ShortCutToText(c.shortCut);
+    }
+}
+
+}  // namespace
