@@ -90,8 +90,14 @@ void PointLookUpLocal(benchmark::State& state) { pointLookUp(state, local()); }
 void PointLookUpOverDcom(benchmark::State& state) { pointLookUp(state, remote()); }
 void OpenTenThousandRowsLocal(benchmark::State& state) { openRows(state, local()); }
 void OpenTenThousandRowsOverDcom(benchmark::State& state) { openRows(state, remote()); }
+// A call that does no database work: what one round trip costs by itself.
+void ServerTimeOverDcom(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(remote().Call("BuscarFechaServidor", {}));
+}
+
 BENCHMARK(PointLookUpLocal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PointLookUpOverDcom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ServerTimeOverDcom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenTenThousandRowsLocal)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenTenThousandRowsOverDcom)->Unit(benchmark::kMillisecond);
 
