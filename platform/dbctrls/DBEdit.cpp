@@ -45,10 +45,21 @@ void TDBEdit::dropPendingText() {
     SelectAll();
 }
 
-bool TDBEdit::KeyDownUnhandled(std::uint16_t key, TShiftState) {
+bool TDBEdit::KeyDownUnhandled(std::uint16_t key, TShiftState shift) {
+    if (key == VK_DELETE) {
+        editPendingText([&] { TCustomEdit::KeyDownUnhandled(key, shift); });
+        return true;
+    }
     if (key != VK_ESCAPE || !link_.Modified()) return false;
     dropPendingText();
     return true;
+}
+
+void TDBEdit::editPendingText(const std::function<void()>& edit) {
+    if (ReadOnly() || !link_.Edit()) return;
+    const std::string before = Text();
+    edit();
+    if (Text() != before) link_.SetModified();
 }
 
 void TDBEdit::KeyPressed(char32_t key) {
@@ -60,12 +71,11 @@ void TDBEdit::KeyPressed(char32_t key) {
         TCustomEdit::KeyPressed(key);
         return;
     }
-    if (ReadOnly() || !link_.Edit()) return;
-    const int limit = typingLimit();
-    if (key != U'\b' && limit > 0 && CodePointLength(Text()) - SelLength() >= limit) return;
-    const std::string before = Text();
-    TCustomEdit::KeyPressed(key);
-    if (Text() != before) link_.SetModified();
+    editPendingText([&] {
+        const int limit = typingLimit();
+        if (key != U'\b' && limit > 0 && CodePointLength(Text()) - SelLength() >= limit) return;
+        TCustomEdit::KeyPressed(key);
+    });
 }
 
 void TDBEdit::DoEnter() {

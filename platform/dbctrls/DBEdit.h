@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/dbctrls/DataFieldControl.h"
@@ -42,5 +43,8 @@ private:
     void writeField();
     // Shows the field again, selected.
     void dropPendingText();
+    // Runs a change of the pending text when the field can be edited, and
+    // marks the text modified when it changed.
+    void editPendingText(const std::function<void()>& edit);
     int typingLimit() const;
 };

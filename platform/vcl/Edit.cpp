@@ -4,6 +4,8 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ClassRegistration.h"
+#include "platform/vcl/Keys.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Utf8.h"
 
 namespace {
@@ -99,7 +101,23 @@ void TCustomEdit::KeyPressed(char32_t key) {
     SetSelText(typed);
 }
 
+bool TCustomEdit::KeyDownUnhandled(std::uint16_t key, TShiftState shift) {
+    if (key != VK_DELETE) return TWinControl::KeyDownUnhandled(key, shift);
+    if (readOnly_) return true;
+    if (selLength_ == 0) SetSelLength(1);
+    ClearSelection();
+    return true;
+}
+
+void TCustomEdit::DoEnter() {
+    // A click leaves the caret after the text, where a script's typing goes on.
+    if (FocusFromTheMouse()) SetSelStart(CodePointLength(EditText()));
+    else if (autoSelect_) SelectAll();
+    TWinControl::DoEnter();
+}
+
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {
+    SetAutoSelect(false);
     lines_.SetOnChange([this] { Changed(ViewChange::Text); });
     SetBounds(0, 0, 185, 89);
 }
@@ -109,9 +127,9 @@ void RegisterEditClasses(ClassRegistry& registry) {
     edit.Property("Text", &TCustomEdit::SetText)
         .Property("MaxLength", &TCustomEdit::SetMaxLength)
         .Property("ReadOnly", &TCustomEdit::SetReadOnly)
+        .Property("AutoSelect", &TCustomEdit::SetAutoSelect)
         .Event("OnChange", &TCustomEdit::SetOnChange)
         // Drawing details of the original's edits with no effect here.
-        .Ignored("AutoSelect")
         .Ignored("AutoSize")
         .Ignored("BorderStyle")
         .Ignored("Ctl3D")

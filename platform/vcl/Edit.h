@@ -31,12 +31,21 @@ public:
     void SetSelText(const std::string& text);
     void SelectAll();
     void ClearSelection() { SetSelText(""); }
+    // Entering the edit by the keyboard (Tab, the form's first focus)
+    // selects its whole text, so typing replaces it; a click leaves the
+    // caret after the text.
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
 
     void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
 
 protected:
-    // Typing: printable keys replace the selection, backspace deletes.
+    // Typing: printable keys replace the selection, backspace deletes the
+    // selection or the character before the caret.
     void KeyPressed(char32_t key) override;
+    // Delete deletes the selection or the character after the caret.
+    bool KeyDownUnhandled(std::uint16_t key, TShiftState shift) override;
+    void DoEnter() override;
     // The whole text as the edit holds it; setting it tells the view.
     virtual std::string EditText() const { return Text(); }
     virtual void SetEditText(const std::string& text) { TWinControl::SetText(text); }
@@ -47,6 +56,7 @@ private:
 
     int maxLength_ = 0;
     bool readOnly_ = false;
+    bool autoSelect_ = true;
     TEditCharCase charCase_ = TEditCharCase::ecNormal;
     int selStart_ = 0;
     int selLength_ = 0;

@@ -20,13 +20,33 @@ TButton* roleButton(TForm& form, bool defaultRole) {
     return nullptr;
 }
 
+int mouseFocusing = 0;
+
+// The focus moves by a click while one of these lives.
+class MouseFocus {
+public:
+    MouseFocus() { ++mouseFocusing; }
+    ~MouseFocus() { --mouseFocusing; }
+    MouseFocus(const MouseFocus&) = delete;
+    MouseFocus& operator=(const MouseFocus&) = delete;
+};
+
+void focusByTheMouse(TWinControl& control) {
+    const MouseFocus mouse;
+    control.SetFocus();
+}
+
 }  // namespace
+
+bool FocusFromTheMouse() {
+    return mouseFocusing > 0;
+}
 
 void UserClick(TControl& control) {
     if (!control.Enabled()) return;
     DispatchToApplication(&control, [&control] {
         auto* windowed = dynamic_cast<TWinControl*>(&control);
-        if (windowed && windowed->CanFocus() && !dynamic_cast<TForm*>(windowed)) windowed->SetFocus();
+        if (windowed && windowed->CanFocus() && !dynamic_cast<TForm*>(windowed)) focusByTheMouse(*windowed);
         control.Click();
     });
 }
@@ -37,7 +57,7 @@ void UserDoubleClick(TControl& control) {
 }
 
 void UserFocus(TWinControl& control) {
-    DispatchToApplication(&control, [&control] { control.SetFocus(); });
+    DispatchToApplication(&control, [&control] { focusByTheMouse(control); });
 }
 
 void UserType(TWinControl& control, std::string_view text) {
@@ -50,6 +70,10 @@ void UserType(TWinControl& control, std::string_view text) {
 void UserPressKey(TWinControl& control, std::uint16_t key, TShiftState shift) {
     DispatchToApplication(&control, [&] {
         if (control.KeyDown(key, shift) == 0) return;
+        if (key == VK_BACK) {
+            control.KeyPress(U'\b');
+            return;
+        }
         TForm* form = GetParentForm(&control);
         if (!form) return;
         if (key == VK_TAB) {

@@ -24,7 +24,12 @@ void UserFocus(TWinControl& control);
 void UserType(TWinControl& control, std::string_view text);
 // A key pressed in the control: its key-down events, then what the form does
 // with a key nobody cancelled: Tab and Shift+Tab move to the next or previous
-// tab stop, Enter clicks the default button, Esc the cancel button.
+// tab stop, Enter clicks the default button, Esc the cancel button; Backspace
+// then types its character, as the keyboard does.
 void UserPressKey(TWinControl& control, std::uint16_t key, TShiftState shift = 0);
 // Chooses a menu item.
 void UserChoose(TMenuItem& item);
+
+// True while a click (UserClick, UserFocus) moves the focus: an edit
+// entered so keeps its caret instead of selecting its text.
+bool FocusFromTheMouse();

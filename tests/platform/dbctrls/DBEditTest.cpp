@@ -1,5 +1,7 @@
 #include "platform/dbctrls/DBEdit.h"
 
+#include <functional>
+
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/UserInput.h"
 #include "tests/platform/dbctrls/DbCtrlsFixture.h"
@@ -36,6 +38,53 @@ TEST_F(DBEditTest, TypingEditsThePendingTextAndLeavingWritesItThroughText) {
     UserFocus(*other);
     EXPECT_DOUBLE_EQ(Field("SALARY")->AsFloat(), 1250.5);
     EXPECT_EQ(edit->Text(), "1,250.50");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DBEditTest, KeyboardEntryWorksAsInAnEditOfThePlatform) {
+    struct Caso {
+        const char* what;
+        std::function<void(TDBEdit&)> keys;  // the edit entered by Tab, its text "100" selected
+        const char* text;
+        double value;
+    };
+    const Caso casos[] = {
+        {"typing replaces the selected text", [](TDBEdit& e) { UserType(e, "-5"); }, "-5", -5},
+        {"Delete deletes the selection", [](TDBEdit& e) { UserPressKey(e, VK_DELETE); UserType(e, "7"); }, "7", 7},
+        {"Backspace deletes the selection", [](TDBEdit& e) { UserPressKey(e, VK_BACK); UserType(e, "42"); }, "42", 42},
+        {"Delete deletes after the caret",
+         [](TDBEdit& e) {
+             e.SetSelStart(0);
+             UserPressKey(e, VK_DELETE);
+         },
+         "00", 0},
+        {"Backspace deletes before the caret",
+         [](TDBEdit& e) {
+             e.SetSelStart(1);
+             UserPressKey(e, VK_BACK);
+         },
+         "00", 0},
+        {"a click leaves the caret after the text",
+         [this](TDBEdit& e) {
+             UserFocus(*other);
+             UserFocus(e);
+             UserType(e, "9");
+         },
+         "1009", 1009},
+    };
+    edit->SetDataField("SALARY");
+    for (const Caso& caso : casos) {
+        dataSet->First();
+        UserFocus(*other);
+        UserPressKey(*other, VK_TAB);
+        ASSERT_EQ(form->ActiveControl(), edit);
+        EXPECT_EQ(edit->SelText(), "100") << caso.what;
+        caso.keys(*edit);
+        EXPECT_EQ(edit->Text(), caso.text) << caso.what;
+        UserPressKey(*edit, VK_TAB);
+        EXPECT_DOUBLE_EQ(Field("SALARY")->AsFloat(), caso.value) << caso.what;
+        dataSet->Cancel();
+    }
     EXPECT_TRUE(errors.empty());
 }
 

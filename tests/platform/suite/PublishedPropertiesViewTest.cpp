@@ -63,6 +63,7 @@ const std::set<std::pair<std::string, std::string>> kUnseen{
     {"TButton", "ModalResult"},   // what a click ends with
     {"TButton", "Cancel"},        // which button Esc clicks
     {"TCustomEdit", "CharCase"},  // shows as the Text it changes
+    {"TCustomEdit", "AutoSelect"},  // what entering by the keyboard selects
     {"TLabel", "FocusControl"},   // where the accelerator sends the focus
     {"TToolButton", "DropdownMenu"},  // opened from the arrow, which Style shows
     {"TDBGrid", "DefaultDrawing"},    // whether the program draws cells itself
