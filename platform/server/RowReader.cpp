@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/server/AppServer.h"
 #include "platform/server/ColumnTypes.h"
 #include "platform/server/EngineStatement.h"
+#include "platform/server/ServerMessages.h"
 
 namespace {
 
@@ -79,11 +81,15 @@ void settleExpression(FieldDescription& field, std::size_t column, std::vector<s
 
 }  // namespace
 
-RowSet ReadRows(EngineStatement& statement) {
+RowSet ReadRows(EngineStatement& statement, std::size_t mostRows) {
     RowSet result;
     result.fields = describe(statement);
     const int columns = statement.ColumnCount();
     while (statement.Step()) {
+        if (result.rows.size() == mostRows) {
+            statement.Reset();
+            throw EAppServerError(ServerErrorKind::Refused, ServerMessages::TooManyRows(mostRows));
+        }
         std::vector<Variant> row;
         row.reserve(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/db/RowSet.h"
 
 class EngineStatement;
@@ -8,4 +10,8 @@ class EngineStatement;
 // descriptions. A column read from a table takes the kind, size and
 // required flag of its declaration; an expression (SUM, CONCAT ...) takes the
 // kind of the values it gave: integer, float, or text as long as its longest value.
-RowSet ReadRows(EngineStatement& statement);
+//
+// A query that gives more than `mostRows` rows is refused (EAppServerError)
+// before it exhausts the server's memory.
+inline constexpr std::size_t kMostRowsRead = 1'000'000;
+RowSet ReadRows(EngineStatement& statement, std::size_t mostRows = kMostRowsRead);

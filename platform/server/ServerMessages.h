@@ -9,6 +9,11 @@ inline const std::string WrongCredential = "El código de usuario o la clave no 
 inline const std::string RefusedStatement = "El servidor no permite esta sentencia";
 inline const std::string OneStatementOnly = "El servidor ejecuta una sola sentencia a la vez";
 inline const std::string EmptyStatement = "La sentencia está vacía";
+inline const std::string StatementTooLong =
+    "El servidor interrumpió la sentencia: pasó el tiempo máximo que concede a una sentencia";
+inline std::string TooManyRows(std::size_t most) {
+    return "La consulta trae más de " + std::to_string(most) + " filas; restrinja la selección";
+}
 inline const std::string RowNotFound = "No se encontró la fila: otro usuario la cambió o la borró";
 inline const std::string TooManySessions = "El servidor de aplicaciones no admite más sesiones";
 inline const std::string TooManyRequests = "El servidor de aplicaciones recibe demasiadas solicitudes de esta sesión";

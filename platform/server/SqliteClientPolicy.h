@@ -7,8 +7,9 @@
 
 // The client policy of SqlTrust::Client (EngineDatabase.h) as an SQLite
 // authorizer: reading and changing the rows of the data tables is allowed;
-// the private tables, schema changes, attached files, pragmas and
-// transactions are denied while a client's statement is prepared.
+// the private tables, SQLite's own tables and table-valued pragmas, schema
+// changes, attached files, pragmas and transactions are denied while a
+// client's statement is prepared.
 class SqliteClientPolicy {
 public:
     explicit SqliteClientPolicy(std::set<std::string> privateTables);

@@ -23,6 +23,8 @@ void concatFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 // How long a connection waits for another's write transaction to end.
 constexpr int busyMilliseconds = 10000;
+// How often, in virtual machine steps, a running statement looks at its deadline.
+constexpr int progressSteps = 10000;
 
 template <class Work>
 auto guarded(Work work) {
@@ -35,10 +37,12 @@ auto guarded(Work work) {
 
 class SqliteEngine : public EngineDatabase {
 public:
-    SqliteEngine(const std::string& path, OpenMode mode, std::set<std::string> privateTables)
-        : db_(open(path, mode)), policy_(std::move(privateTables)) {
+    SqliteEngine(const std::string& path, OpenMode mode, std::set<std::string> privateTables,
+                 std::chrono::milliseconds clientStatementTime)
+        : db_(open(path, mode)), policy_(std::move(privateTables)), deadline_{clientStatementTime} {
         sqlite3* handle = db_->Handle();
         sqlite3_busy_timeout(handle, busyMilliseconds);
+        sqlite3_progress_handler(handle, progressSteps, &pastDeadline, &deadline_);
         guarded([&] {
             db_->ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
             return 0;
@@ -59,7 +63,8 @@ public:
             sqlite3* handle;
             ~Uninstall() { SqliteClientPolicy::Uninstall(handle); }
         } uninstall{db_->Handle()};
-        return guarded([&] { return std::make_unique<SqliteEngineStatement>(db_->Prepare(sql)); });
+        StatementDeadline* deadline = trust == SqlTrust::Client ? &deadline_ : nullptr;
+        return guarded([&] { return std::make_unique<SqliteEngineStatement>(db_->Prepare(sql), deadline); });
     }
 
     int Changes() const override { return db_->Changes(); }
@@ -105,13 +110,19 @@ private:
         });
     }
 
+    static int pastDeadline(void* deadline) {
+        return std::chrono::steady_clock::now() > static_cast<StatementDeadline*>(deadline)->until;
+    }
+
     std::unique_ptr<SqliteDatabase> db_;
     SqliteClientPolicy policy_;
+    StatementDeadline deadline_;
 };
 
 }  // namespace
 
 std::unique_ptr<EngineDatabase> OpenSqliteEngine(const std::string& path, OpenMode mode,
-                                                 std::set<std::string> privateTables) {
-    return std::make_unique<SqliteEngine>(path, mode, std::move(privateTables));
+                                                 std::set<std::string> privateTables,
+                                                 std::chrono::milliseconds clientStatementTime) {
+    return std::make_unique<SqliteEngine>(path, mode, std::move(privateTables), clientStatementTime);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +10,9 @@
 // The embedded engine: one SQLite file in WAL mode with a busy timeout, so
 // that the sessions of one server each keep a connection of their own. The
 // functions the suite's engines know and SQLite lacks (CONCAT) are
-// registered on it; client statements may not touch `privateTables`.
+// registered on it; client statements may not touch `privateTables`, and
+// one that runs longer than `clientStatementTime` is interrupted.
+inline constexpr std::chrono::milliseconds kClientStatementTime = std::chrono::seconds(30);
 std::unique_ptr<EngineDatabase> OpenSqliteEngine(const std::string& path, OpenMode mode,
-                                                 std::set<std::string> privateTables = {});
+                                                 std::set<std::string> privateTables = {},
+                                                 std::chrono::milliseconds clientStatementTime = kClientStatementTime);

@@ -41,6 +41,7 @@ void RaiseEngineError(const ESqliteError& error) {
         case SQLITE_AUTH: throw EAppServerError(ServerErrorKind::Refused, ServerMessages::RefusedStatement);
         case SQLITE_MISUSE: throw EAppServerError(ServerErrorKind::Refused, ServerMessages::OneStatementOnly);
         case SQLITE_EMPTY: throw EAppServerError(ServerErrorKind::Refused, ServerMessages::EmptyStatement);
+        case SQLITE_INTERRUPT: throw EAppServerError(ServerErrorKind::Refused, ServerMessages::StatementTooLong);
         case SQLITE_CONSTRAINT: raiseConstraint(error);
         default:
             if (error.Message.starts_with("no such table"))
@@ -66,11 +67,21 @@ void SqliteEngineStatement::BindBlob(int index, const std::string& bytes) {
 }
 
 bool SqliteEngineStatement::Step() {
+    if (deadline_ && !running_) deadline_->until = std::chrono::steady_clock::now() + deadline_->allowed;
+    running_ = true;
     try {
-        return statement_->Step();
+        const bool row = statement_->Step();
+        if (!row) stopClock();
+        return row;
     } catch (const ESqliteError& error) {
+        stopClock();
         RaiseEngineError(error);
     }
+}
+
+void SqliteEngineStatement::stopClock() {
+    if (deadline_ && running_) deadline_->until = std::chrono::steady_clock::time_point::max();
+    running_ = false;
 }
 
 const std::vector<ResultColumn>& SqliteEngineStatement::Columns() const {

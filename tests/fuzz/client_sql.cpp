@@ -17,7 +17,7 @@ constexpr const char* kSecretHex = "636C6176652D736563726574612D396633";
 constexpr int kRowsRead = 64;
 
 std::unique_ptr<EngineDatabase> OpenDatabase() {
-    auto db = OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing, {"GN_USUAR"});
+    auto db = OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing, {"GN_USUAR"}, std::chrono::seconds(1));
     db->CreateSchema(
         "CREATE TABLE NM_DATOS(COD_EMPL INTEGER PRIMARY KEY, NOMBRE TEXT, FEC_PROC REAL);"
         "INSERT INTO NM_DATOS VALUES (1, 'Ana', 45356), (2, 'Luis', 45357.5), (3, NULL, NULL);"

@@ -5,7 +5,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/server/CredentialHash.h"
 #include "platform/server/DemoData.h"
+#include "platform/server/AppServer.h"
 #include "platform/server/PostgresEngine.h"
+#include "platform/server/RowReader.h"
+#include "platform/server/ServerMessages.h"
 #include "platform/server/SqliteEngine.h"
 #include "tests/support/TestDatabases.h"
 
@@ -66,9 +69,43 @@ TEST_F(DemoDatabase, ClientSqlCannotReachPrivateTablesOrTheSchema) {
     for (const char* sql : {"SELECT CLA_USUA FROM GN_USUAR", "SELECT count(*) FROM gn_usuar",
                             "DELETE FROM GN_PARAM", "DROP TABLE NM_ZOLTA", "ATTACH 'x.db' AS x",
                             "PRAGMA writable_schema = 1", "COMMIT",
-                            "SELECT * FROM NM_ZOLTA; DELETE FROM NM_ZOLTA"})
+                            "SELECT * FROM NM_ZOLTA; DELETE FROM NM_ZOLTA",
+                            "SELECT * FROM pragma_table_info('GN_USUAR')", "SELECT file FROM pragma_database_list",
+                            "SELECT * FROM dbstat", "SELECT sql FROM sqlite_schema", "SELECT name FROM main.SQLITE_MASTER"})
         EXPECT_THROW(db.Prepare(sql, SqlTrust::Client), EDatabaseError) << sql;
     EXPECT_NO_THROW(db.Prepare("SELECT * FROM NM_ZOLTA H WHERE H.COD_EMPO = :P", SqlTrust::Client));
+}
+
+TEST(ClientRows, AQueryOfTooManyRowsIsRefused) {
+    auto db = OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing);
+    const char* rows = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) SELECT x FROM n";
+    auto query = db->Prepare(rows, SqlTrust::Client);
+    query->Bind(1, 10);
+    EXPECT_EQ(ReadRows(*query, 10).rows.size(), 10u);
+    query->Reset();
+    query->Bind(1, 11);
+    try {
+        ReadRows(*query, 10);
+        ADD_FAILURE() << "eleven rows were read";
+    } catch (const EAppServerError& error) {
+        EXPECT_EQ(error.Message, ServerMessages::TooManyRows(10));
+    }
+}
+
+TEST(ClientStatementTime, AStatementThatNeverEndsIsInterruptedAndTheServersOwnAreNot) {
+    auto db = OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing, {}, std::chrono::milliseconds(200));
+    const char* endless = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT count(*) FROM n";
+    try {
+        db->Prepare(endless, SqlTrust::Client)->Step();
+        ADD_FAILURE() << "the statement ended";
+    } catch (const EAppServerError& error) {
+        EXPECT_EQ(error.Message, ServerMessages::StatementTooLong);
+    }
+    auto own = db->Prepare("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3000000) "
+                           "SELECT count(*) FROM n",
+                           SqlTrust::Server);
+    ASSERT_TRUE(own->Step());
+    EXPECT_EQ(own->ColumnInt64(0), 3000000);
 }
 
 TEST_F(DemoDatabase, TextsCompareWithoutTrailingBlanksAndConcatTakesTwoArguments) {
