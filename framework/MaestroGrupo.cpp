@@ -1,6 +1,8 @@
 // Group delete and group update of every row the grid holds: row by row
 // through the grid's dataset, or in one statement that the application
-// server runs and that one row of GN_LOGBO records.
+// server runs and that one row of GN_LOGBO records. The server writes that
+// row in the statement's own transaction (the screen once wrote it after the
+// statement, so a failure between the two left the change unrecorded).
 #include "framework/MaestroSinEmpresa.h"
 #include "framework/SessionState.h"
 #include "framework/SuiteComponents.h"
@@ -18,7 +20,6 @@ namespace {
 
 constexpr const char* kSinPermisoBorrado = "Usuario No Tiene Permiso De Borrado";
 constexpr const char* kSinPermisoActualizacion = "Usuario No Tiene Permiso De Actualización en Grupo";
-constexpr const char* kSentenciaLog = "SELECT * FROM GN_LOGBO WHERE 1 = 0";
 
 // The group-update form of one handler: made with the master form as its
 // owner, freed when the handler ends (also on failure) with the screen's
@@ -49,13 +50,14 @@ bool ConfirmarActualizacion(const std::string& titulo) {
                                      MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
-// Has the server run a group statement; `segundo` is the request's second
-// element. An answer 1 raises `aviso`, CR and the server's text, which is
-// also left in `errorServidor`.
+// Has the server run a group statement and write its log row of operation
+// `operacionLog` with it; `segundo` is the request's second element. An
+// answer 1 raises `aviso`, CR and the server's text, which is also left in
+// `errorServidor`.
 void EjecutarSentenciaGrupo(SDCOMConnection& conexion, const std::string& sentencia, const Variant& segundo,
-                            const std::string& aviso, std::string& errorServidor) {
+                            const std::string& operacionLog, const std::string& aviso, std::string& errorServidor) {
     Variant parametros = VarArrayOf({sentencia, segundo});
-    Variant datos;
+    Variant datos = operacionLog;
     Variant error = std::string();
     if (conexion.AppServer().Call("EjecutarSQL", {&parametros, &datos, &error}).AsInteger() != 1) return;
     errorServidor = VarToStr(error);
@@ -134,9 +136,8 @@ void TfrmMaestroSinEmpresa::LogGeneral1Click(TObject* /*Sender*/) {
                                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     std::string errorServidor;
-    EjecutarSentenciaGrupo(*DCOMCnction, sentencia.Text(), VarArrayCreate(0, -1),
+    EjecutarSentenciaGrupo(*DCOMCnction, sentencia.Text(), VarArrayCreate(0, -1), "D",
                            "Error al borrar los Registros seleccionados: ", errorServidor);
-    GrabarLogGeneral(sentencia.Text(), "D");
     dtsFrm->DataSet()->Close();
 }
 
@@ -180,9 +181,8 @@ void TfrmMaestroSinEmpresa::LogGeneral2Click(TObject* /*Sender*/) {
     std::string errorServidor;
     try {
         const Variant fecha = FechaServidor(*DCOMCnction);
-        EjecutarSentenciaGrupo(*DCOMCnction, Trim(sentencia), fecha,
+        EjecutarSentenciaGrupo(*DCOMCnction, Trim(sentencia), fecha, "E",
                                "Error al actualizar los Registros seleccionados: ", errorServidor);
-        GrabarLogGeneral(sentencia, "E");
     } catch (const Exception& error) {
         throw Exception("No fue posible actualizar la selección: \r" + errorServidor + "\r" + error.Message);
     }
@@ -220,23 +220,4 @@ bool TfrmMaestroSinEmpresa::EsConsultaDeUnaTabla() {
     const int posWhere = Pos("WHERE", mayusculas);
     const int posFrom = Pos("FROM", mayusculas);
     return Pos(",", Copy(mayusculas, posFrom, posWhere - posFrom)) == 0;
-}
-
-void TfrmMaestroSinEmpresa::GrabarLogGeneral(const std::string& pStSql, const std::string& pStOperacion) {
-    const std::string verbo = pStOperacion == "D" ? "DELETE" : "UPDATE";
-    const std::string mayusculas = UpperCase(pStSql);
-    const std::size_t posVerbo = mayusculas.find(verbo);
-    const std::string resto = Trim(mayusculas.substr(posVerbo == std::string::npos ? 0 : posVerbo + verbo.size()));
-    const int blanco = Pos(" ", resto);
-    if (blanco == 0) return;
-    CdsTemporal->Close();
-    CdsTemporal->SetCommandText(kSentenciaLog);
-    CdsTemporal->Open();
-    CdsTemporal->Append();
-    CdsTemporal->Fields(0)->SetAsString(pStOperacion);
-    CdsTemporal->Fields(1)->SetAsString(gStCodUsua);
-    CdsTemporal->Fields(2)->SetAsDateTime(FechaServidor(*DCOMCnction).AsDateTime());
-    CdsTemporal->Fields(3)->SetAsString(Copy(resto, 1, blanco - 1));
-    CdsTemporal->Fields(4)->SetAsString(pStSql);
-    CdsTemporal->Post();
 }

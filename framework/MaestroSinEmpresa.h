@@ -156,11 +156,10 @@ public:
     void SumatoriaColumnaClick(TObject* Sender);
 
     // Group delete and update: the two lines of the delete statement of the
-    // grid's rows, whether the grid's statement names one table, and the
-    // log row of a one-statement operation ("D" delete, "E" update).
+    // grid's rows, and whether the grid's statement names one table. The
+    // server writes the log row of a one-statement operation with it.
     void GenerarSqlBorrado(TStringList& pStSql);
     bool EsConsultaDeUnaTabla();
-    void GrabarLogGeneral(const std::string& pStSql, const std::string& pStOperacion);
     // Writes the grid's three colours to the texts file.
     void GuardarColoresGrilla();
 

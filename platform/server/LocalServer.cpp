@@ -199,8 +199,10 @@ Variant LocalServer::executeSql(std::vector<Variant*>& arguments) {
         const Variant time = element(params, 1);
         for (int index = 1; index <= statement->ParameterCount(); ++index)
             statement->Bind(index, time.IsArray() ? Variant::Null() : time);
+        const std::string logOperation = arguments[1]->IsText() ? *arguments[1]->TextOrNull() : std::string();
         EngineTransaction transaction(db_->Engine());
         statement->Run();
+        if (!logOperation.empty()) writeGroupLog(logOperation, group.table, sql);
         transaction.Commit();
     } catch (const EDatabaseError& error) {
         *arguments[2] = error.Message;
@@ -208,6 +210,20 @@ Variant LocalServer::executeSql(std::vector<Variant*>& arguments) {
     }
     *arguments[2] = "";
     return Variant(0);
+}
+
+// The GN_LOGBO row of a group statement, written in the statement's own
+// transaction so that the change and its record stand or fall together.
+void LocalServer::writeGroupLog(const std::string& operation, const std::string& table, const std::string& sql) {
+    if (operation.size() != 1) throw EAppServerError(ServerErrorKind::Refused, ServerMessages::RefusedStatement);
+    auto insert = database().Server(
+        "INSERT INTO GN_LOGBO (OPE_LOGB, USU_LOGB, FEC_LOGB, TAB_LOGB, SQL_LOGB) VALUES (?, ?, ?, ?, ?)");
+    insert->Bind(1, operation);
+    insert->Bind(2, session_->user.code);
+    insert->Bind(3, Variant::FromDate(Now()));
+    insert->Bind(4, UpperCase(table));
+    insert->Bind(5, sql);
+    insert->Run();
 }
 
 Variant LocalServer::recordExit(std::vector<Variant*>& arguments) {

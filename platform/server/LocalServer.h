@@ -29,7 +29,10 @@ struct ProviderDefinition;
 //   ProgramLogin(request, answer, error) -> 0 accepted, 1 refused, 2 accepted
 //                                    only through the menu's handover
 //   BuscarFechaServidor() -> the server's date and time
-//   EjecutarSQL(params, data, error) -> 0 done, 1 refused (error holds why)
+//   EjecutarSQL(params, data, error) -> 0 done, 1 refused (error holds why);
+//                                    a one-letter `data` ("D", "E") is the
+//                                    operation of the GN_LOGBO row written
+//                                    with the statement, in its transaction
 //   ActualizarSalidas(program)       records that the user left the program
 //   BuscarPathProgramaArreglo(programs, key, type, user, answer)
 // Until a login has been accepted only Set_Appserver and ProgramLogin are
@@ -74,6 +77,7 @@ private:
     Variant setAppserver(std::vector<Variant*>& arguments);
     Variant programLogin(std::vector<Variant*>& arguments);
     Variant executeSql(std::vector<Variant*>& arguments);
+    void writeGroupLog(const std::string& operation, const std::string& table, const std::string& sql);
     Variant recordExit(std::vector<Variant*>& arguments);
     Variant programPaths(std::vector<Variant*>& arguments);
     Variant loginAnswer(const Session& session);

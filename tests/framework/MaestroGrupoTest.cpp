@@ -337,21 +337,22 @@ TEST_F(MaestroGrupoTest, AOneStatementFormRefusedByTheServerChangesNothingAndLog
     EXPECT_EQ(FrmGnUpdate, nullptr);
 }
 
-TEST_F(MaestroGrupoTest, AFailedLogLeavesTheOneStatementChangesDone) {
+TEST_F(MaestroGrupoTest, AFailedLogUndoesTheOneStatementChange) {
     TFrmPrueba& forma = ArrancarCon("SELECT * FROM NM_ZOLTA WHERE COD_EMPO = 9");
     demo_.Execute("DROP TABLE GN_LOGBO");
     Headless().AnswerButton(IDYES);
     const std::string borrado = UnError(forma, "LogGeneral1");
+    EXPECT_TRUE(borrado.starts_with("Error al borrar los Registros seleccionados: \r")) << borrado;
     EXPECT_NE(borrado.find("GN_LOGBO"), std::string::npos) << borrado;
-    EXPECT_EQ(Filas("WHERE COD_EMPO = 9"), 0) << "the rows stay deleted";
+    EXPECT_EQ(Filas("WHERE COD_EMPO = 9"), 3) << "no row is deleted without its log row";
     EXPECT_TRUE(forma.QryPrueba->Active());
 
     Consultar(forma, "SELECT * FROM NM_ZOLTA WHERE COD_EMPO = 8 AND COD_CCOS = 1");
     ActualizarCon({{"POR_DIST", "30"}});
     const std::string actualizado = UnError(forma, "LogGeneral2");
-    EXPECT_TRUE(actualizado.starts_with("No fue posible actualizar la selección: \r\r")) << "no text of the server";
+    EXPECT_TRUE(actualizado.starts_with("No fue posible actualizar la selección: \r")) << actualizado;
     EXPECT_NE(actualizado.find("GN_LOGBO"), std::string::npos) << actualizado;
-    EXPECT_EQ(Filas("WHERE COD_EMPO = 8 AND POR_DIST = 30"), 1) << "the row stays updated";
+    EXPECT_EQ(Filas("WHERE COD_EMPO = 8 AND POR_DIST = 30"), 0) << "no row is updated without its log row";
     EXPECT_TRUE(forma.QryPrueba->Active());
 }
 

@@ -136,6 +136,24 @@ TEST_F(LocalServerMethods, EjecutarSqlDeletesInOneGo) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 3000 - inCompany3);
 }
 
+TEST_F(LocalServerMethods, EjecutarSqlWritesTheLogRowItIsGivenInTheStatementsTransaction) {
+    Connect();
+    const auto run = [&](const char* sql, const char* operation) {
+        return Call("EjecutarSQL", {Variant::ArrayOf({sql, Variant::Array(0, -1)}), Variant(operation), ""}).AsInteger();
+    };
+    ASSERT_EQ(run("DELETE NM_ZOLTA WHERE COD_EMPO = 3", "D"), 0) << written_[2].AsString();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA WHERE COD_EMPO = 3"), 0);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM GN_LOGBO WHERE OPE_LOGB = 'D' AND USU_LOGB = 'ADMIN' AND "
+                     "TAB_LOGB = 'NM_ZOLTA' AND SQL_LOGB = 'DELETE NM_ZOLTA WHERE COD_EMPO = 3'"),
+              1);
+
+    const double before = Scalar("SELECT count(*) FROM NM_ZOLTA WHERE COD_EMPO = 2");
+    const double logRows = Scalar("SELECT count(*) FROM GN_LOGBO");
+    EXPECT_EQ(run("DELETE NM_ZOLTA WHERE COD_EMPO = 2", "DE"), 1) << "an operation is one letter";
+    EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA WHERE COD_EMPO = 2"), before) << "the delete went with it";
+    EXPECT_EQ(Scalar("SELECT count(*) FROM GN_LOGBO"), logRows);
+}
+
 TEST_F(LocalServerMethods, EjecutarSqlUpdatesWithTheServerTimeAsItsParameters) {
     Connect();
     const double stamp = EncodeDate(2026, 12, 24) + 0.5;
