@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/rtl/SysUtils.h"
 #include "platform/server/AppServer.h"
 #include "platform/server/SqlDialectRewriter.h"
 #include "platform/server/SqliteEngine.h"
@@ -30,12 +31,20 @@ bool HoldsSecret(const std::string& text) {
     return text.find(kSecret) != std::string::npos || text.find(kSecretHex) != std::string::npos;
 }
 
+// A statement that spells the secret (or its hexadecimal form) in itself
+// may select it back without reading any table.
+bool SpellsSecret(std::string_view sql) {
+    const std::string upper = UpperCase(sql);
+    return upper.find("SECRETA") != std::string::npos || upper.find("636C6176652D") != std::string::npos;
+}
+
 void Run(EngineDatabase& db, const std::string& sql) {
+    const bool spellsSecret = SpellsSecret(sql);
     try {
         auto statement = db.Prepare(sql, SqlTrust::Client);
         for (int row = 0; row < kRowsRead && statement->Step(); ++row) {
             for (int column = 0; column < statement->ColumnCount(); ++column)
-                Require(!HoldsSecret(statement->ColumnText(column)), "the private table is not read");
+                Require(spellsSecret || !HoldsSecret(statement->ColumnText(column)), "the private table is not read");
         }
     } catch (const EAppServerError&) {
     }
