@@ -54,6 +54,13 @@ void takeClusterOption(int argc, char** argv) {
 
 }  // namespace
 
+// Under the leak checker: the font configuration library, which every text
+// drawn with Qt reaches (views, report pages), keeps its caches to the end of
+// the process on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     takeClusterOption(argc, argv);

@@ -15,12 +15,6 @@ QApplication& TestApplication() {
     return *app;
 }
 
-// Under the leak checker: the font configuration library keeps its caches
-// to the end of the process on purpose.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 void QtTest::SetUp() {
     TestApplication();
 }
