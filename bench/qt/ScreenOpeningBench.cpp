@@ -15,6 +15,7 @@
 #include "host/ModuleLibrary.h"
 #include "platform/qt/QtView.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ControlView.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HeadlessInteraction.h"
 
@@ -56,10 +57,14 @@ Host& TheHost() {
 void BM_OpenScreenHeadless(benchmark::State& state) {
     Host& host = TheHost();
     SetInteraction(&Headless());
+    // Without the view's widget backend, as the headless host runs.
+    ViewFactory* widgets = CurrentViewFactory();
+    SetViewFactory(nullptr);
     for (auto _ : state) {
         benchmark::DoNotOptimize(host.module.Load(host.menu->Handle(), host.options));
         host.module.Unload();
     }
+    SetViewFactory(widgets);
 }
 BENCHMARK(BM_OpenScreenHeadless)->Unit(benchmark::kMillisecond);
 
