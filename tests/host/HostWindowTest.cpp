@@ -9,6 +9,7 @@
 #include "host/ModuleLibrary.h"
 #include "platform/qt/QtInteraction.h"
 #include "platform/qt/QtView.h"
+#include "platform/qt/WidgetBinding.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HeadlessInteraction.h"
@@ -102,6 +103,31 @@ TEST_F(HostWindowTest, ClosingTheWindowAsksTheScreensQuestionOnChangedColoursInA
     window.close();
     SetInteraction(&Headless());
     EXPECT_EQ(question, "Desea Guardar La Nueva Configuración de Colores de La Grilla");
+    EXPECT_FALSE(module_.Loaded());
+}
+
+TEST_F(HostWindowTest, AModalDialogOfTheScreenStandsInAWindowOfItsOwnUntilItIsClosed) {
+    QtInteraction windows;
+    SetInteraction(&windows);
+    const std::uint32_t handle = loadAsAdmin();
+    HostWindow window(*menu_, module_);
+    window.ShowScreen(handle);
+    auto* queryButton = dynamic_cast<TControl*>(formOfWindow(handle)->FindComponent("DBQbe1"));
+    ASSERT_NE(queryButton, nullptr);
+    ASSERT_NE(WidgetOf(*queryButton), nullptr);
+
+    QString title;
+    QImage shot;
+    WhenModalOpens([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        shot = GrabToPng(dialog, "query-by-example");
+        dialog.close();
+    });
+    QTest::mouseClick(WidgetOf(*queryButton), Qt::LeftButton);
+    EXPECT_EQ(title, "Query By Example");
+    EXPECT_FALSE(IsBlank(shot));
+    window.close();
+    SetInteraction(&Headless());
     EXPECT_FALSE(module_.Loaded());
 }
 
