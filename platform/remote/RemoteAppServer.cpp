@@ -37,6 +37,10 @@ RemoteSettings RemoteSettings::FromEnvironment() {
     RemoteSettings settings;
     const char* ca = std::getenv("VORLIX_APPSERVER_CA");
     settings.caFile = ca && *ca ? std::string(ca) : (VorlixRoot() / "appserver" / "ca.pem").string();
+    for (auto [variable, file] : {std::pair{"VORLIX_APPSERVER_CLIENT_CERT", &settings.certificateFile},
+                                  std::pair{"VORLIX_APPSERVER_CLIENT_KEY", &settings.keyFile}}) {
+        if (const char* value = std::getenv(variable)) *file = value;
+    }
     if (const char* seconds = std::getenv("VORLIX_APPSERVER_TIMEOUT"); seconds && *seconds)
         settings.timeout = std::chrono::milliseconds(StrToIntDef(seconds, 30) * 1000);
     return settings;
@@ -78,6 +82,10 @@ RemoteAppServer::RemoteAppServer(const std::string& address, const RemoteSetting
     channel_->settings = settings;
     grpc::SslCredentialsOptions tls;
     tls.pem_root_certs = readFile(settings.caFile, channel_->address);
+    if (!settings.certificateFile.empty()) {
+        tls.pem_cert_chain = readFile(settings.certificateFile, channel_->address);
+        tls.pem_private_key = readFile(settings.keyFile, channel_->address);
+    }
     grpc::ChannelArguments arguments;
     arguments.SetMaxReceiveMessageSize(settings.messageBytes);
     arguments.SetMaxSendMessageSize(settings.messageBytes);

@@ -10,6 +10,10 @@
 struct RemoteSettings {
     // The CA certificate that the server's certificate must be signed by.
     std::string caFile;
+    // The client's own certificate and key, for a server that asks for one
+    // (its --ca option); both empty for none.
+    std::string certificateFile;
+    std::string keyFile;
     // How long a call may take before it fails.
     std::chrono::milliseconds timeout{30000};
     // How long connecting may take.
@@ -17,7 +21,8 @@ struct RemoteSettings {
     int messageBytes = 16 * 1024 * 1024;
 
     // From the environment (VORLIX_APPSERVER_CA, VORLIX_APPSERVER_TIMEOUT in
-    // seconds), else the CA file <root>/appserver/ca.pem and 30 seconds.
+    // seconds, VORLIX_APPSERVER_CLIENT_CERT and VORLIX_APPSERVER_CLIENT_KEY),
+    // else the CA file <root>/appserver/ca.pem, 30 seconds and no client certificate.
     static RemoteSettings FromEnvironment();
 };
 

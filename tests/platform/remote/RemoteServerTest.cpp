@@ -200,6 +200,20 @@ TEST_F(RemoteServer, AServerThatCannotStartSaysWhy) {
     }
 }
 
+TEST_F(RemoteServer, AServerWithAClientCaServesOnlyClientsWithACertificateItSigned) {
+    ServerSettings settings = Settings(serverText_);
+    settings.clientCa = (Certificates() / "ca.pem").string();
+    host_ = std::make_unique<AppServerHost>(settings);
+    RemoteSettings anonymous = RemoteSettings::FromEnvironment();
+    anonymous.connectTimeout = std::chrono::milliseconds(300);
+    EXPECT_THROW(RemoteAppServer(Address(), anonymous), EOleSysError);
+    RemoteSettings known = RemoteSettings::FromEnvironment();
+    known.certificateFile = (Certificates() / "server.pem").string();
+    known.keyFile = (Certificates() / "server.key").string();
+    RemoteAppServer client(Address(), known);
+    EXPECT_EQ(Login(client, "ADMIN", "Zolta-Admin-2026"), 0);
+}
+
 TEST_F(RemoteServer, IdleSessionsAreClosed) {
     ServerLimits limits;
     limits.idleTimeout = std::chrono::seconds(0);
