@@ -130,6 +130,12 @@ int TDBGrid::CurrentRow() const { return link_.Active() ? DataSet()->DisplayRow(
 
 int TDBGrid::TopRow() const { return link_.Active() ? link_.FirstRow() : 0; }
 
+void TDBGrid::SetTopRow(int row) {
+    if (row == TopRow()) return;
+    link_.SetFirstRow(row);
+    Changed(ViewChange::Cells);
+}
+
 int TDBGrid::VisibleRowCount() const {
     const int titles = HasOption(TDBGridOption::dgTitles) ? DefaultRowHeight : 0;
     return std::max(0, (Height() - titles) / DefaultRowHeight);

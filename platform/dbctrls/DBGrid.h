@@ -77,6 +77,10 @@ public:
     int RowCount() const;
     int CurrentRow() const;
     int TopRow() const;
+    // For a view that scrolls by itself: the grid shows the rows from `row`
+    // on (within the rows); those entering are calculated. The next move of
+    // the cursor brings the current row back into view.
+    void SetTopRow(int row);
     int VisibleRowCount() const;
     // The display text of the column's field in that row ("" for a column
     // without field), read without calculating anything: the grid's link

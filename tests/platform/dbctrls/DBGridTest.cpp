@@ -1,5 +1,7 @@
 #include "platform/dbctrls/DBGrid.h"
 
+#include <functional>
+
 #include "platform/dbctrls/DBEdit.h"
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/UserInput.h"
@@ -47,6 +49,26 @@ TEST_F(DBGridTest, ShowsOneColumnPerFieldTitledByItsLabel) {
     EXPECT_EQ(grid->RowCount(), 4);
     EXPECT_EQ(grid->CurrentRow(), 2);
     EXPECT_EQ(Cells(), "1|Ana       |100.00;2|Bruno     |200.00;||;3|Carla     |;");
+}
+
+TEST_F(DBGridTest, TheShownRowsFollowTheCursorOrAViewThatScrollsByItself) {
+    grid->SetHeight(TDBGrid::DefaultRowHeight * 3);  // the titles and two rows
+    ASSERT_EQ(grid->VisibleRowCount(), 2);
+    struct Case {
+        std::function<void()> step;
+        int topRow;
+    };
+    const Case cases[] = {
+        {[&] { dataSet->Last(); }, 1},
+        {[&] { dataSet->First(); }, 0},
+        {[&] { grid->SetTopRow(2); }, 2},
+        {[&] { grid->SetTopRow(9); }, 2},
+        {[&] { dataSet->Next(); }, 1},
+    };
+    for (const Case& c : cases) {
+        c.step();
+        EXPECT_EQ(grid->TopRow(), c.topRow);
+    }
 }
 
 TEST_F(DBGridTest, CellEditRunsTheFieldsValidationWhenLeavingTheColumn) {
