@@ -84,6 +84,21 @@ TEST_F(ScreenInputTest, ARowInsertedWithTheMouseAndKeyboardThroughTheListsIsInTh
               1);
 }
 
+// On the empty start-up result, clicking into an edit that needs its
+// company first shows the refusal and puts the focus on the company's edit.
+TEST_F(ScreenInputTest, ARefusedEntryShowsItsMessageAndTheFocusGoesWhereTheScreenSends) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    QString shown;
+    WhenModalOpens([&shown](QWidget& box) {
+        shown = static_cast<QMessageBox&>(box).text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QTest::mouseClick(WidgetOf(*screen.DBEdtCodEmpl), Qt::LeftButton);
+    EXPECT_EQ(shown.toStdString(), "Debe seleccionar una empresa origen");
+    EXPECT_EQ(screen.ActiveControl(), screen.DBEdtCodEmpo);
+    EXPECT_EQ(Window().focusWidget(), WidgetOf(*screen.DBEdtCodEmpo));
+}
+
 TEST_F(ScreenInputTest, TheMenuShortcutsReachTheirItems) {
     struct Case {
         Qt::Key key;
