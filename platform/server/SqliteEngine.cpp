@@ -1,5 +1,9 @@
 #include "platform/server/SqliteEngine.h"
 
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/server/AppServer.h"
 #include "platform/server/ServerMessages.h"
 #include "platform/server/SqlDialectRewriter.h"
@@ -26,6 +30,19 @@ constexpr int busyMilliseconds = 10000;
 // How often, in virtual machine steps, a running statement looks at its deadline.
 constexpr int progressSteps = 10000;
 
+// The crash tests' fault injection: on a connection opened while
+// VORLIX_KILL_AT_STATEMENT is set, the process is killed outright as a
+// statement starts whose text holds the variable's text at that moment, as
+// a power cut would stop it there.
+constexpr const char* killAtStatementVariable = "VORLIX_KILL_AT_STATEMENT";
+
+int killAtStatement(unsigned event, void*, void* statement, void*) {
+    const char* killText = std::getenv(killAtStatementVariable);
+    const char* sql = event == SQLITE_TRACE_STMT ? sqlite3_sql(static_cast<sqlite3_stmt*>(statement)) : nullptr;
+    if (sql && killText && *killText && std::strstr(sql, killText)) raise(SIGKILL);
+    return 0;
+}
+
 template <class Work>
 auto guarded(Work work) {
     try {
@@ -43,6 +60,7 @@ public:
         sqlite3* handle = db_->Handle();
         sqlite3_busy_timeout(handle, busyMilliseconds);
         sqlite3_progress_handler(handle, progressSteps, &pastDeadline, &deadline_);
+        if (std::getenv(killAtStatementVariable)) sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &killAtStatement, nullptr);
         guarded([&] {
             db_->ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
             return 0;
