@@ -106,22 +106,34 @@ std::vector<std::string> AttributeNames(const std::vector<FieldDescription>& fie
 // from its midnight, as DecodeTime gives it.
 enum class DateTimePart { Date, Time, Both };
 
+// Writes `value` as `count` digits with leading zeros, moving `at` past them.
+void PutDigits(char*& at, int value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+    at += count;
+}
+
 std::string DateTimeText(double days, DateTimePart part) {
     int year, month, day, hour, minute, second, millisecond;
     DecodeDate(days, year, month, day);
     if (part != DateTimePart::Time && (year < 1 || year > 9999)) Invalid("a date outside the years 1 to 9999");
     DecodeTime(days, hour, minute, second, millisecond);
-    char text[32];
-    switch (part) {
-        case DateTimePart::Date: std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day); break;
-        case DateTimePart::Time:
-            std::snprintf(text, sizeof text, "%02d:%02d:%02d%03d", hour, minute, second, millisecond);
-            break;
-        case DateTimePart::Both:
-            std::snprintf(text, sizeof text, "%04d%02d%02dT%02d:%02d:%02d%03d", year, month, day, hour, minute,
-                          second, millisecond);
+    char text[24];
+    char* at = text;
+    if (part != DateTimePart::Time) {
+        PutDigits(at, year, 4);
+        PutDigits(at, month, 2);
+        PutDigits(at, day, 2);
     }
-    return text;
+    if (part == DateTimePart::Both) *at++ = 'T';
+    if (part != DateTimePart::Date) {
+        PutDigits(at, hour, 2);
+        *at++ = ':';
+        PutDigits(at, minute, 2);
+        *at++ = ':';
+        PutDigits(at, second, 2);
+        PutDigits(at, millisecond, 3);
+    }
+    return std::string(text, at);
 }
 
 std::string NumberText(double value) {
