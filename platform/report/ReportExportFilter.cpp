@@ -1,9 +1,12 @@
 #include "platform/report/ReportExportFilter.h"
 
+#include <cerrno>
+
 #include "platform/report/ReportExpression.h"
 #include "platform/report/ReportPdfExport.h"
 #include "platform/report/ReportXlsExport.h"
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Interaction.h"
 #include "platform/win/Paths.h"
 
@@ -21,10 +24,24 @@ TReportExportFilter::~TReportExportFilter() = default;
 bool TReportExportFilter::Execute(const PreparedReport& report) {
     if ((showDialog_ || fileName_.empty()) && !chooseFile()) return false;
     const std::filesystem::path file = ResolvePath(fileName_);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    Write(file, report);
+    try {
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+        errno = 0;
+        Write(file, report);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw EReportError(failureText(error.code().value()));
+    } catch (const std::exception&) {
+        throw EReportError(failureText(errno));
+    }
     if (openAfterExport_ && opener()) opener()(file);
     return true;
+}
+
+// What reaches the screen: the file as the user chose it and the reason, in
+// the screen's language, never a writer's own file or message.
+std::string TReportExportFilter::failureText(int systemError) const {
+    const std::string reason = systemError != 0 ? SysErrorMessage(systemError) : "no se pudo escribir el archivo";
+    return "No fue posible exportar el reporte a " + fileName_ + ": " + reason + ".";
 }
 
 bool TReportExportFilter::chooseFile() {

@@ -32,7 +32,8 @@ public:
     // What the filter writes, for a person choosing one ("PDF (*.pdf)").
     std::string Description() const;
 
-    // False when the save dialog was cancelled. Raises EReportError when the file cannot be written.
+    // False when the save dialog was cancelled. Raises EReportError when the
+    // file cannot be written, with a Spanish text naming the chosen file.
     bool Execute(const PreparedReport& report);
 
 protected:
@@ -42,6 +43,7 @@ protected:
 
 private:
     bool chooseFile();
+    std::string failureText(int systemError) const;
 
     std::string fileName_;
     bool showDialog_ = true;

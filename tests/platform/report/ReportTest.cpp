@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <initializer_list>
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportCrossTab.h"
@@ -215,6 +217,23 @@ TEST_F(ReportTest, TheSpreadsheetExportWritesTheCrossTabCellsAsNumbersInTheChose
     EXPECT_EQ(strings.find("$186.50"), std::string::npos) << "numbers are not written as texts";
     ASSERT_EQ(Headless().Shown().size(), 1u);
     EXPECT_EQ(Headless().Shown()[0].kind, DialogKind::SaveFile);
+}
+
+TEST_F(ReportTest, AnExportThatCannotBeWrittenSaysSoInSpanishNamingTheChosenFile) {
+    const std::filesystem::path ocupado = VorlixRoot() / "ocupado";
+    std::ofstream(ocupado) << "a file where the folder should be";
+    fixture.Cruce().PrepareReport();
+    for (TReportExportFilter* filtro : std::initializer_list<TReportExportFilter*>{&fixture.Xls(), &fixture.Pdf()}) {
+        const std::string elegido = (ocupado / "cruce").string() + "." + (filtro == &fixture.Xls() ? "xlsx" : "pdf");
+        Headless().AnswerFile(elegido);
+        try {
+            fixture.Cruce().Export(*filtro);
+            ADD_FAILURE() << elegido << " was written";
+        } catch (const EReportError& error) {
+            EXPECT_EQ(error.Message, "No fue posible exportar el reporte a " + elegido +
+                                         ": una parte de la ruta no es una carpeta.");
+        }
+    }
 }
 
 TEST_F(ReportTest, ACancelledSaveDialogExportsNothing) {
