@@ -130,13 +130,14 @@ bool QtInteraction::ChooseDate(double& date) {
     return ChooseDateOnCalendar(date, dialogParent());
 }
 
-// The system's printers; the one chosen is where reports print from then on.
+// The system's printers and "print to file"; the choice is where reports print from then on.
 bool QtInteraction::PrinterSetup() {
     QPrinter printer;
-    if (const std::string current = ReportPrinterName(); !current.empty())
-        printer.setPrinterName(QString::fromStdString(current));
+    const ReportPrintTarget current = ReportPrintTargetFor("");
+    printer.setPrinterName(QString::fromStdString(current.printer));
+    printer.setOutputFileName(QString::fromStdString(current.file));
     QPrintDialog dialog(&printer, dialogParent());
     if (dialog.exec() != QDialog::Accepted) return false;
-    ChooseReportPrinter(printer.printerName().toStdString());
+    ChooseReportPrintTarget({printer.printerName().toStdString(), printer.outputFileName().toStdString()});
     return true;
 }

@@ -1,7 +1,5 @@
 #include "platform/report/Report.h"
 
-#include <algorithm>
-
 #include "platform/db/DataSet.h"
 #include "platform/report/ReportBuilder.h"
 #include "platform/report/ReportCrossTab.h"
@@ -70,22 +68,16 @@ const char* const kNoPrinter =
     "No hay ninguna impresora instalada en el sistema. Instale una impresora (CUPS) o exporte el reporte a un "
     "archivo PDF.";
 
-// The printer the print options name, when the system has it; else the one chosen or the default.
-std::string printerOf(const TReportPrintOptions& options) {
-    const std::vector<std::string> printers = SystemPrinters();
-    if (std::find(printers.begin(), printers.end(), options.Printer()) != printers.end()) return options.Printer();
-    return ReportPrinterName();
-}
-
 }  // namespace
 
 bool TReport::Print() {
-    if (SystemPrinters().empty()) {
+    if (printOptions_.ShowDialog() && !CurrentInteraction().PrinterSetup()) return false;
+    const ReportPrintTarget target = ReportPrintTargetFor(printOptions_.Printer());
+    if (target.Empty()) {
         CurrentInteraction().MessageDialog(kNoPrinter, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, 0);
         return false;
     }
-    if (printOptions_.ShowDialog() && !CurrentInteraction().PrinterSetup()) return false;
-    PrintReportPages(prepared_, printerOf(printOptions_));
+    PrintReportPages(prepared_, target);
     return true;
 }
 

@@ -85,9 +85,10 @@ public:
     void ShowPreparedReport();
     // Prepares and shows.
     void ShowReport();
-    // Prints the prepared pages on the printer of the print options (the
-    // chosen or default one for "Default"); false when the print dialog was
-    // cancelled or the system has no printer (a message says so).
+    // Prints the prepared pages where the printer set-up chose, else on the
+    // printer of the print options (the system's default for "Default");
+    // false when the print dialog was cancelled or there is nowhere to print
+    // (a message says so).
     bool Print();
     // Exports the prepared pages through the filter; false when it was cancelled.
     bool Export(TReportExportFilter& filter);

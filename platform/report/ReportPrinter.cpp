@@ -11,9 +11,13 @@
 
 namespace {
 
-std::string& chosenPrinter() {
-    static std::string chosen;
-    return chosen;
+ReportPrintTarget& chosen() {
+    static ReportPrintTarget target;
+    return target;
+}
+
+bool hasPrinter(const std::vector<std::string>& printers, const std::string& name) {
+    return !name.empty() && std::find(printers.begin(), printers.end(), name) != printers.end();
 }
 
 }  // namespace
@@ -25,22 +29,27 @@ std::vector<std::string> SystemPrinters() {
     return names;
 }
 
-std::string ReportPrinterName() {
+void ChooseReportPrintTarget(ReportPrintTarget target) { chosen() = std::move(target); }
+
+ReportPrintTarget ReportPrintTargetFor(const std::string& requested) {
+    if (!chosen().file.empty()) return {"", chosen().file};
     const std::vector<std::string> printers = SystemPrinters();
-    if (std::find(printers.begin(), printers.end(), chosenPrinter()) != printers.end()) return chosenPrinter();
-    const std::string system = QPrinterInfo::defaultPrinterName().toStdString();
-    if (!system.empty()) return system;
-    return printers.empty() ? std::string() : printers.front();
+    for (const std::string& name : {requested, chosen().printer, QPrinterInfo::defaultPrinterName().toStdString()})
+        if (hasPrinter(printers, name)) return {name, ""};
+    return {printers.empty() ? std::string() : printers.front(), ""};
 }
 
-void ChooseReportPrinter(const std::string& printer) { chosenPrinter() = printer; }
-
-void PrintReportPages(const PreparedReport& report, const std::string& printer) {
+void PrintReportPages(const PreparedReport& report, const ReportPrintTarget& target) {
     EnsureReportGui();
     QPrinter device(QPrinter::HighResolution);
-    device.setPrinterName(ToQString(printer));
+    if (target.file.empty()) {
+        device.setPrinterName(ToQString(target.printer));
+    } else {
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(ToQString(target.file));
+    }
     device.setFullPage(true);
     device.setDocName(ToQString(report.name));
     if (!device.isValid() || !ReportPagePainter().DrawPages(device, report))
-        throw EReportError("Cannot print on " + printer);
+        throw EReportError("Cannot print on " + (target.file.empty() ? target.printer : target.file));
 }

@@ -5,15 +5,21 @@
 
 #include "platform/report/PreparedReport.h"
 
-// The system's printers, as CUPS knows them. The printer set-up dialog
-// chooses one for the process; reports print there, or on the system's
-// default printer while none was chosen.
+// Where printed pages go: a printer of the system (CUPS), or a file that
+// takes them as PDF (the printer set-up's "print to file").
+struct ReportPrintTarget {
+    std::string printer;
+    std::string file;
+    bool Empty() const { return printer.empty() && file.empty(); }
+};
 
 std::vector<std::string> SystemPrinters();
-// The printer a report prints on: the chosen one, else the system's
-// default, else the first; empty when the system has none.
-std::string ReportPrinterName();
-void ChooseReportPrinter(const std::string& printer);
+// The printer set-up's choice, kept for the process until the next one.
+void ChooseReportPrintTarget(ReportPrintTarget target);
+// Where a report prints: into the file chosen; else on `requested` when the
+// system has that printer; else on the printer chosen, the system's default
+// or its first; empty when there is nowhere.
+ReportPrintTarget ReportPrintTargetFor(const std::string& requested);
 
-// Sends the drawn pages to the printer. Raises EReportError when it cannot be opened.
-void PrintReportPages(const PreparedReport& report, const std::string& printer);
+// Sends the drawn pages there. Raises EReportError when it cannot be opened.
+void PrintReportPages(const PreparedReport& report, const ReportPrintTarget& target);

@@ -243,16 +243,33 @@ TEST_F(ReportTest, ACancelledSaveDialogExportsNothing) {
     EXPECT_TRUE(fixture.Xls().FileName().empty());
 }
 
-TEST_F(ReportTest, WithoutAPrinterPrintingSaysSoAndPrintsNothing) {
+TEST_F(ReportTest, WithoutAPrinterPrintingSaysSoAfterThePrintDialogAndPrintsNothing) {
     if (!SystemPrinters().empty()) GTEST_SKIP() << "this system has printers";
     fixture.Detalle().PrintOptions().SetShowDialog(true);
     fixture.Detalle().PrepareReport();
     Headless().AnswerButton(mrOk);
+    Headless().AnswerButton(mrOk);
     EXPECT_FALSE(fixture.Detalle().Print());
     const std::vector<ShownDialog> shown = Headless().TakeShown();
-    ASSERT_EQ(shown.size(), 1u) << "no print dialog without a printer";
-    EXPECT_EQ(shown[0].kind, DialogKind::MessageDialog);
-    EXPECT_EQ(shown[0].text.rfind("No hay ninguna impresora instalada", 0), 0u) << shown[0].text;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, DialogKind::PrinterSetup);
+    EXPECT_EQ(shown[1].kind, DialogKind::MessageDialog);
+    EXPECT_EQ(shown[1].text.rfind("No hay ninguna impresora instalada", 0), 0u) << shown[1].text;
+
+    Headless().AnswerCancel();
+    EXPECT_FALSE(fixture.Detalle().Print()) << "the print dialog was cancelled";
+    EXPECT_EQ(Headless().TakeShown().size(), 1u) << "no message after a cancel";
+}
+
+TEST_F(ReportTest, PrintingToAFileChosenInThePrintDialogWritesTheDrawnPages) {
+    const std::filesystem::path file = VorlixRoot() / "impreso.pdf";
+    ChooseReportPrintTarget({"", file.string()});
+    fixture.Detalle().PrepareReport();
+    const bool printed = fixture.Detalle().Print();
+    ChooseReportPrintTarget({});
+    ASSERT_TRUE(printed);
+    EXPECT_NE(ProgramOutput("pdfinfo '" + file.string() + "'").find("Pages:           3"), std::string::npos);
+    EXPECT_NE(ProgramOutput("pdftotext -layout '" + file.string() + "' -").find("Empleado Ana"), std::string::npos);
 }
 
 TEST_F(ReportTest, ThePreviewShowsThePreparedPagesUntilItIsClosed) {
