@@ -128,12 +128,16 @@ pid_t startServerProgram(const RemoteTest& test, int port) {
 TEST_F(RemoteLoad, AServerKilledMidLoadKeepsEveryConfirmedPostAndServesAgainAfterARestart) {
     const int port = freePort();
     const std::string address = "127.0.0.1:" + std::to_string(port);
+    RemoteSettings patient = RemoteSettings::FromEnvironment();
+    patient.connectTimeout = std::chrono::milliseconds(30000);
     pid_t server = startServerProgram(*this, port);
+    // The clerks start once the server answers, however slowly it starts.
+    const RemoteAppServer probe(address, patient);
     std::atomic<bool> stop = false;
     std::vector<ClerkPosts> results;
     std::thread clerks([&] { results = runClerks(address, 10, 100000, stop); });
     // Killed once the database has taken some posts.
-    for (int wait = 0; wait < 600 && contractsIn(serverText_).size() < 300; ++wait) usleep(50000);
+    for (int wait = 0; wait < 1200 && contractsIn(serverText_).size() < 300; ++wait) usleep(50000);
     kill(server, SIGKILL);
     waitpid(server, nullptr, 0);
     clerks.join();
@@ -155,8 +159,6 @@ TEST_F(RemoteLoad, AServerKilledMidLoadKeepsEveryConfirmedPostAndServesAgainAfte
     EXPECT_GE(confirmed, 300u - 10u);
 
     server = startServerProgram(*this, port);
-    RemoteSettings patient = RemoteSettings::FromEnvironment();
-    patient.connectTimeout = std::chrono::milliseconds(20000);
     RemoteAppServer again(address, patient);
     EXPECT_EQ(Login(again, "DIGITA", "Zolta-Digita-2026"), 0);
     kill(server, SIGTERM);
