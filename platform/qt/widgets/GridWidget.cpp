@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 
 #include "platform/db/DataSet.h"
 #include "platform/dbctrls/DBGrid.h"
@@ -11,7 +13,8 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/UserInput.h"
 
-GridWidget::GridWidget(TDBGrid& grid) : ControlWidget(grid, new QTableView), model_(new GridModel(grid)) {
+GridWidget::GridWidget(TDBGrid& grid)
+    : ControlWidget(grid, new QTableView), model_(new GridModel(grid)), ellipsis_(new QToolButton) {
     QTableView* view = table();
     view->setModel(model_);
     model_->setParent(view);
@@ -23,6 +26,13 @@ GridWidget::GridWidget(TDBGrid& grid) : ControlWidget(grid, new QTableView), mod
     view->horizontalHeader()->setFixedHeight(TDBGrid::DefaultRowHeight);
     view->viewport()->installEventFilter(this);
     connect(view, &QTableView::pressed, this, &GridWidget::choose);
+    ellipsis_->setParent(view->viewport());
+    ellipsis_->setText(QStringLiteral("…"));
+    ellipsis_->setFocusPolicy(Qt::NoFocus);
+    ellipsis_->hide();
+    connect(ellipsis_, &QToolButton::clicked, this, &GridWidget::clickEllipsis);
+    for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &GridWidget::showEllipsis);
 }
 
 GridWidget::~GridWidget() = default;
@@ -83,6 +93,27 @@ void GridWidget::showCurrentCell() {
     const QSignalBlocker quiet(table());
     table()->setCurrentIndex(current);
     table()->scrollTo(current);
+    showEllipsis();
+}
+
+void GridWidget::showEllipsis() {
+    const TColumn* column = grid().SelectedColumn();
+    const QModelIndex current = table()->currentIndex();
+    if (!current.isValid() || !column || column->ButtonStyle() != TColumnButtonStyle::cbsEllipsis ||
+        !grid().CanEditCell(grid().SelectedIndex())) {
+        ellipsis_->hide();
+        return;
+    }
+    const QRect cell = table()->visualRect(current);
+    ellipsis_->setGeometry(cell.right() - cell.height() + 1, cell.top(), cell.height(), cell.height());
+    ellipsis_->show();
+}
+
+void GridWidget::clickEllipsis() {
+    const QPointer<GridWidget> alive(this);
+    TDBGrid& target = grid();
+    DispatchToApplication(&target, [&target] { target.EditButtonClick(); });
+    if (alive) FollowFormFocus(target);
 }
 
 // A click on a cell: its row becomes the dataset's current one, its column

@@ -4,12 +4,15 @@
 
 class GridModel;
 class QTableView;
+class QToolButton;
 class TDBGrid;
 
 // A data grid as a table view over its model. Keys go to the grid (its
 // editor, Tab and the arrows move as the grid says); a click on a cell
 // moves the dataset's cursor to its row and selects its column; the view's
-// current cell follows the grid's.
+// current cell follows the grid's. The current cell of a column with an
+// ellipsis button shows it while the cell can be edited; its click is the
+// grid's EditButtonClick.
 class GridWidget : public ControlWidget {
 public:
     explicit GridWidget(TDBGrid& grid);
@@ -27,6 +30,9 @@ private:
     void showColumns();
     void showCurrentCell();
     void choose(const QModelIndex& index);
+    void showEllipsis();
+    void clickEllipsis();
 
     GridModel* model_;
+    QToolButton* ellipsis_;
 };

@@ -12,6 +12,7 @@
 #include "lookup/Captura.h"
 #include "platform/dbctrls/DBEdit.h"
 #include "platform/dbctrls/DBNavigator.h"
+#include "platform/gnforms/TDtmGnLibre.h"
 #include "platform/qt/WidgetBinding.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/suite/SClientDataSet.h"
@@ -97,6 +98,29 @@ TEST_F(ScreenInputTest, ARefusedEntryShowsItsMessageAndTheFocusGoesWhereTheScree
     EXPECT_EQ(shown.toStdString(), "Debe seleccionar una empresa origen");
     EXPECT_EQ(screen.ActiveControl(), screen.DBEdtCodEmpo);
     EXPECT_EQ(Window().focusWidget(), WidgetOf(*screen.DBEdtCodEmpo));
+}
+
+// In table view, the cell of the new row's origin company shows its
+// ellipsis button; clicking it opens the companies' list.
+TEST_F(ScreenInputTest, TheGridsEllipsisButtonOpensTheListOfItsColumn) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    QTest::mouseClick(WidgetOf(*screen.SpeedButton1), Qt::LeftButton);
+    QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbInsert), Qt::LeftButton);
+    auto& table = static_cast<QTableView&>(*WidgetOf(*screen.DBGFrm));
+    const int column = TDtmGnLibre::NumeroColumna(*screen.DBGFrm, "COD_EMPO");
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                      table.visualRect(table.model()->index(screen.DBGFrm->CurrentRow(), column)).center());
+    auto* ellipsis = table.viewport()->findChild<QToolButton*>();
+    ASSERT_NE(ellipsis, nullptr);
+    ASSERT_TRUE(ellipsis->isVisible());
+    std::string caption;
+    WhenModalOpens([&caption](QWidget& list) {
+        caption = list.windowTitle().toStdString();
+        list.close();
+    });
+    QTest::mouseClick(ellipsis, Qt::LeftButton);
+    EXPECT_EQ(caption, " Lista de Empresas ");
+    DtmNmZolta->QryNmZolta->Cancel();
 }
 
 TEST_F(ScreenInputTest, TheMenuShortcutsReachTheirItems) {
