@@ -33,6 +33,7 @@ GridWidget::GridWidget(TDBGrid& grid)
     connect(ellipsis_, &QToolButton::clicked, this, &GridWidget::clickEllipsis);
     for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &GridWidget::showEllipsis);
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridWidget::followScroll);
 }
 
 GridWidget::~GridWidget() = default;
@@ -81,6 +82,16 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
     return ControlWidget::eventFilter(watched, event);
 }
 
+// Rows a person scrolls to become the grid's window, so they are shown with
+// their calculated values (the grid calculates only the rows of its window).
+void GridWidget::followScroll() {
+    const int first = table()->rowAt(0);
+    if (first < 0 || first == grid().TopRow() || followingScroll_) return;
+    followingScroll_ = true;
+    grid().SetTopRow(first);
+    followingScroll_ = false;
+}
+
 void GridWidget::showColumns() {
     table()->horizontalHeader()->setFont(ToQFont(grid().TitleFont()));
     for (int column = 0; column < model_->columnCount(); ++column)
@@ -92,7 +103,8 @@ void GridWidget::showCurrentCell() {
     if (!current.isValid()) return;
     const QSignalBlocker quiet(table());
     table()->setCurrentIndex(current);
-    table()->scrollTo(current);
+    // While the grid follows a scroll, the current row may stay out of view.
+    if (!followingScroll_) table()->scrollTo(current);
     showEllipsis();
 }
 

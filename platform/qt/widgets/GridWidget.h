@@ -32,7 +32,9 @@ private:
     void choose(const QModelIndex& index);
     void showEllipsis();
     void clickEllipsis();
+    void followScroll();
 
     GridModel* model_;
     QToolButton* ellipsis_;
+    bool followingScroll_ = false;
 };

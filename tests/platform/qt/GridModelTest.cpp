@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTableView>
 #include <memory>
 
@@ -39,6 +40,18 @@ TEST_F(GridModelTest, AHundredThousandRowsAreCountedButOnlyThePaintedOnesAreRead
     EXPECT_EQ(table.model()->index(50000, 0).data().toString(), "50000");
     EXPECT_EQ(table.model()->index(50000, 3).data().toString(), "#50000");
     EXPECT_EQ(table.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "NOMBRE");
+}
+
+TEST_F(GridModelTest, RowsScrolledToWithoutMovingTheCursorShowTheirCalculatedValues) {
+    ManyRowsGrid rows(100000);
+    auto& table = static_cast<QTableView&>(*WidgetOf(rows.Grid()));
+    QApplication::processEvents();
+    const int opened = rows.Calculations();
+    table.verticalScrollBar()->setValue(70000);
+    QApplication::processEvents();
+    EXPECT_EQ(rows.Grid().CurrentRow(), 0) << "scrolling leaves the cursor where it was";
+    EXPECT_EQ(table.model()->index(70000, 3).data().toString(), "#70000");
+    EXPECT_LT(rows.Calculations() - opened, 100) << "only the rows scrolled into view are calculated";
 }
 
 }  // namespace
