@@ -13,7 +13,7 @@
 #include "platform/db/DataSetRows.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/FieldKinds.h"
-#include "platform/gnforms/ReplacedFile.h"
+#include "platform/win/ReplacedFile.h"
 #include "platform/gnforms/TDtmGnArbol.h"
 #include "platform/gnforms/TFrmExcelex.h"
 #include "platform/rtl/ClassRegistry.h"

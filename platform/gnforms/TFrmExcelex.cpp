@@ -5,7 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/gnforms/DesktopDatabaseFile.h"
 #include "platform/gnforms/ExportFields.h"
-#include "platform/gnforms/ReplacedFile.h"
+#include "platform/win/ReplacedFile.h"
 #include "platform/gnforms/SpreadsheetFile.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Screen.h"

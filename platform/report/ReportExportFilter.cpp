@@ -30,6 +30,11 @@ bool TReportExportFilter::Execute(const PreparedReport& report) {
         Write(file, report);
     } catch (const std::filesystem::filesystem_error& error) {
         throw EReportError(failureText(error.code().value()));
+    } catch (const EReportError&) {
+        throw EReportError(failureText(errno));
+    } catch (const Exception& error) {
+        // A file replaced through WriteReplacing already fails in the screen's words.
+        throw EReportError(error.Message);
     } catch (const std::exception&) {
         throw EReportError(failureText(errno));
     }

@@ -1,7 +1,5 @@
 #include "platform/report/ReportXlsExport.h"
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -10,6 +8,8 @@
 #include "platform/report/ReportExpression.h"
 #include "platform/rtl/ClassRegistry.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/win/ReplacedFile.h"
+#include "platform/xlsx/XlsxWorkbook.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ lxw_color_t rgbOf(TColor color) {
 // One spreadsheet format per distinct look.
 class FormatCache {
 public:
-    FormatCache(lxw_workbook* workbook, bool background) : workbook_(workbook), background_(background) {}
+    FormatCache(XlsxWorkbook& workbook, bool background) : workbook_(workbook), background_(background) {}
 
     lxw_format* For(const PreparedObject& object, const std::string& numbers) {
         const TColor fill = background_ ? object.fill : clNone;
@@ -151,7 +151,7 @@ public:
 
 private:
     lxw_format* make(const PreparedObject& object, TColor fill, const std::string& numbers) {
-        lxw_format* format = workbook_add_format(workbook_);
+        lxw_format* format = workbook_.AddFormat();
         format_set_font_name(format, object.font.name.c_str());
         format_set_font_size(format, object.font.size);
         if (object.font.bold) format_set_bold(format);
@@ -188,7 +188,7 @@ private:
     }
 
     using Key = std::tuple<std::string, double, bool, bool, bool, int, TColor, unsigned, std::string, bool>;
-    lxw_workbook* workbook_;
+    XlsxWorkbook& workbook_;
     bool background_;
     std::map<Key, lxw_format*> formats_;
 };
@@ -218,15 +218,15 @@ private:
 
 class SheetWriter {
 public:
-    SheetWriter(lxw_workbook* workbook, const TReportXLSExport& filter)
-        : filter_(filter), sheet_(workbook_add_worksheet(workbook, "Sheet1")), formats_(workbook, filter.Background()) {}
+    SheetWriter(XlsxWorkbook& workbook, const TReportXLSExport& filter)
+        : filter_(filter), sheet_(workbook.AddSheet("Sheet1")), formats_(workbook, filter.Background()) {}
 
     void Write(const SheetGrid& grid) {
         for (std::size_t column = 0; column < grid.Columns(); ++column)
-            worksheet_set_column(sheet_, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
-                                 grid.ColumnWidth(column) / kMillimetresPerCharacter, nullptr);
+            check(worksheet_set_column(sheet_, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+                                       grid.ColumnWidth(column) / kMillimetresPerCharacter, nullptr));
         for (std::size_t row = 0; row < grid.Rows(); ++row)
-            worksheet_set_row(sheet_, static_cast<lxw_row_t>(row), grid.RowHeight(row) * kPointsPerMillimetre, nullptr);
+            check(worksheet_set_row(sheet_, static_cast<lxw_row_t>(row), grid.RowHeight(row) * kPointsPerMillimetre, nullptr));
         Occupancy occupancy(grid.Rows(), grid.Columns());
         // Texts first, so that empty boxes behind them only fill what stays free.
         for (bool withText : {true, false})
@@ -244,14 +244,15 @@ private:
         lxw_format* format = formats_.For(object, kind.format);
         const bool spans = item.lastRow > item.firstRow || item.lastColumn > item.firstColumn;
         if (spans && occupancy.Free(item)) {
-            worksheet_merge_range(sheet_, item.firstRow, item.firstColumn, item.lastRow, item.lastColumn, "", format);
+            check(worksheet_merge_range(sheet_, item.firstRow, item.firstColumn, item.lastRow, item.lastColumn, "", format));
             occupancy.Take(item.firstRow, item.lastRow, item.firstColumn, item.lastColumn);
         } else {
             occupancy.Take(item.firstRow, item.firstRow, item.firstColumn, item.firstColumn);
         }
-        if (kind.number) worksheet_write_number(sheet_, item.firstRow, item.firstColumn, *object.number, format);
-        else if (!object.text.empty()) worksheet_write_string(sheet_, item.firstRow, item.firstColumn, object.text.c_str(), format);
-        else if (!spans) worksheet_write_blank(sheet_, item.firstRow, item.firstColumn, format);
+        if (kind.number) check(worksheet_write_number(sheet_, item.firstRow, item.firstColumn, *object.number, format));
+        else if (!object.text.empty())
+            check(worksheet_write_string(sheet_, item.firstRow, item.firstColumn, object.text.c_str(), format));
+        else if (!spans) check(worksheet_write_blank(sheet_, item.firstRow, item.firstColumn, format));
     }
 
     // The rows of the first table's column headings print on every page of the sheet.
@@ -263,14 +264,16 @@ private:
             first = std::min(first.value_or(item.firstRow), item.firstRow);
             last = std::max(last.value_or(item.lastRow), item.lastRow);
         }
-        if (first) worksheet_repeat_rows(sheet_, *first, *last);
+        if (first) check(worksheet_repeat_rows(sheet_, *first, *last));
     }
 
     void setPageBreaks(std::vector<lxw_row_t> rows) {
         if (rows.empty()) return;
         rows.push_back(0);  // the list's end
-        worksheet_set_h_pagebreaks(sheet_, rows.data());
+        check(worksheet_set_h_pagebreaks(sheet_, rows.data()));
     }
+
+    static void check(lxw_error error) { XlsxWorkbook::Check(error); }
 
     const TReportXLSExport& filter_;
     lxw_worksheet* sheet_;
@@ -281,11 +284,12 @@ private:
 }  // namespace
 
 void TReportXLSExport::Write(const std::filesystem::path& file, const PreparedReport& report) {
-    lxw_workbook* workbook = workbook_new(file.c_str());
-    if (!workbook) throw EReportError("Cannot create " + file.string());
-    SheetWriter(workbook, *this).Write(SheetGrid(report, dataOnly_ || suppressPageBands_, emptyLines_));
-    const lxw_error error = workbook_close(workbook);
-    if (error != LXW_NO_ERROR) throw EReportError("Cannot write " + file.string() + ": " + lxw_strerror(error));
+    const SheetGrid grid(report, dataOnly_ || suppressPageBands_, emptyLines_);
+    WriteReplacing(file, [&](const std::filesystem::path& temporary) {
+        XlsxWorkbook workbook(temporary);
+        SheetWriter(workbook, *this).Write(grid);
+        workbook.Close();
+    });
 }
 
 void RegisterXlsExportClasses(ClassRegistry& registry) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportCrossTab.h"
@@ -17,6 +21,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HeadlessInteraction.h"
+#include "platform/win/FileText.h"
 #include "platform/win/Paths.h"
 #include "tests/platform/report/ReportFixture.h"
 #include "tests/support/ProgramOutput.h"
@@ -241,6 +246,48 @@ TEST_F(ReportTest, ACancelledSaveDialogExportsNothing) {
     fixture.Cruce().PrepareReport();
     EXPECT_FALSE(fixture.Cruce().Export(fixture.Xls()));
     EXPECT_TRUE(fixture.Xls().FileName().empty());
+}
+
+// A workbook that cannot be written says which file and why, never naming the
+// temporary file it was written to, and leaves the earlier workbook as it was.
+TEST_F(ReportTest, AFailedSpreadsheetExportLeavesTheEarlierWorkbook) {
+    const std::filesystem::path folder = VorlixRoot() / "exports";
+    std::filesystem::create_directories(folder / "carpeta.xlsx");
+    fixture.Cruce().PrepareReport();
+    fixture.Xls().SetShowDialog(false);
+    fixture.Xls().SetFileName((folder / "libro.xlsx").string());
+    ASSERT_TRUE(fixture.Cruce().Export(fixture.Xls()));
+    const std::string earlier = ReadFileText(folder / "libro.xlsx").value();
+    // Under a small file size limit the workbook's own writing fails.
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct Case {
+        const char* file;
+        rlim_t sizeLimit;
+    };
+    for (const Case& c : {Case{"carpeta.xlsx", unlimited.rlim_cur}, Case{"libro.xlsx", 64}}) {
+        const std::filesystem::path target = folder / c.file;
+        fixture.Xls().SetFileName(target.string());
+        rlimit limited = unlimited;
+        limited.rlim_cur = c.sizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const std::string message = [&] {
+            try {
+                fixture.Cruce().Export(fixture.Xls());
+            } catch (const EReportError& error) {
+                return error.Message;
+            }
+            return std::string("no error");
+        }();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        const std::string expected = "No fue posible escribir el archivo " + target.string() + ": ";
+        EXPECT_EQ(message.substr(0, expected.size()), expected) << message;
+        EXPECT_EQ(message.find(".tmp"), std::string::npos) << message;
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(ReadFileText(folder / "libro.xlsx"), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "no temporary file stays";
 }
 
 TEST_F(ReportTest, WithoutAPrinterPrintingSaysSoAfterThePrintDialogAndPrintsNothing) {

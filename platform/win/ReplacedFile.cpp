@@ -1,4 +1,4 @@
-#include "platform/gnforms/ReplacedFile.h"
+#include "platform/win/ReplacedFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
