@@ -15,12 +15,14 @@ rm -rf "$root"
 SERVER_ROOT="$root/server"
 mkdir -p "$SERVER_ROOT"
 VORLIX_ROOT="$SERVER_ROOT" "$here/../../scripts/make-appserver-cert" "$SERVER_ROOT/appserver" >/dev/null
-VORLIX_ROOT="$SERVER_ROOT" "$server_program" --listen 127.0.0.1 --port 0 2>"$root/server.log" &
+# Its output goes to files, so that it never holds the test runner's output open.
+VORLIX_ROOT="$SERVER_ROOT" "$server_program" --listen 127.0.0.1 --port 0 >"$root/server.out" 2>"$root/server.log" &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true' EXIT
 
 port=""
-for _ in $(seq 1 100); do
+# The server makes its demo database first: up to a minute on a loaded machine.
+for _ in $(seq 1 600); do
   port=$(sed -n 's/.*escuchando en 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$root/server.log")
   [ -n "$port" ] && break
   kill -0 $server 2>/dev/null || { cat "$root/server.log"; exit 1; }

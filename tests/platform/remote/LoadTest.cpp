@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <thread>
 
 #include "RemoteFixture.h"
 #include "platform/server/ServerDatabase.h"
 #include "platform/sqlite/SqliteDatabase.h"
+#include "platform/win/Paths.h"
 
 extern char** environ;
 
@@ -111,26 +114,49 @@ int freePort() {
     return ntohs(address.sin_port);
 }
 
-pid_t startServerProgram(const RemoteTest& test, int port) {
-    const ServerSettings settings = RemoteTest::Settings(test.serverText_);
-    const std::string portText = std::to_string(port);
-    std::vector<std::string> words = {VORLIX_APPSERVER_PROGRAM, "--listen", "127.0.0.1", "--port", portText,
-                                      "--database", settings.database, "--cert", settings.certificate,
-                                      "--key", settings.key, "--log-level", "warning"};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, VORLIX_APPSERVER_PROGRAM, nullptr, nullptr, argv.data(), environ), 0);
-    return pid;
-}
+// vorlix-appserver run as a process of its own. Whatever way the test
+// ends, the process ends with it; its output goes to a file of the test's
+// root folder, so it never holds the test runner's output open.
+class ServerProgram {
+public:
+    ServerProgram(const RemoteTest& test, int port) {
+        const ServerSettings settings = RemoteTest::Settings(test.serverText_);
+        const std::string portText = std::to_string(port);
+        std::vector<std::string> words = {VORLIX_APPSERVER_PROGRAM, "--listen", "127.0.0.1", "--port", portText,
+                                          "--database", settings.database, "--cert", settings.certificate,
+                                          "--key", settings.key, "--log-level", "warning"};
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const std::string log = (VorlixRoot() / "appserver.log").string();
+        posix_spawn_file_actions_t output;
+        posix_spawn_file_actions_init(&output);
+        posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+        EXPECT_EQ(posix_spawn(&pid_, VORLIX_APPSERVER_PROGRAM, &output, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&output);
+    }
+    ~ServerProgram() { Stop(SIGKILL); }
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+
+    void Stop(int signal) {
+        if (pid_ <= 0) return;
+        kill(pid_, signal);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
 
 TEST_F(RemoteLoad, AServerKilledMidLoadKeepsEveryConfirmedPostAndServesAgainAfterARestart) {
     const int port = freePort();
     const std::string address = "127.0.0.1:" + std::to_string(port);
     RemoteSettings patient = RemoteSettings::FromEnvironment();
     patient.connectTimeout = std::chrono::milliseconds(30000);
-    pid_t server = startServerProgram(*this, port);
+    auto server = std::make_unique<ServerProgram>(*this, port);
     // The clerks start once the server answers, however slowly it starts.
     const RemoteAppServer probe(address, patient);
     std::atomic<bool> stop = false;
@@ -138,8 +164,7 @@ TEST_F(RemoteLoad, AServerKilledMidLoadKeepsEveryConfirmedPostAndServesAgainAfte
     std::thread clerks([&] { results = runClerks(address, 10, 100000, stop); });
     // Killed once the database has taken some posts.
     for (int wait = 0; wait < 1200 && contractsIn(serverText_).size() < 300; ++wait) usleep(50000);
-    kill(server, SIGKILL);
-    waitpid(server, nullptr, 0);
+    server->Stop(SIGKILL);
     clerks.join();
 
     // PostgreSQL keeps its files whole itself; the embedded file is checked.
@@ -158,11 +183,10 @@ TEST_F(RemoteLoad, AServerKilledMidLoadKeepsEveryConfirmedPostAndServesAgainAfte
     }
     EXPECT_GE(confirmed, 300u - 10u);
 
-    server = startServerProgram(*this, port);
+    server = std::make_unique<ServerProgram>(*this, port);
     RemoteAppServer again(address, patient);
     EXPECT_EQ(Login(again, "DIGITA", "Zolta-Digita-2026"), 0);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    server->Stop(SIGTERM);
 }
 
 }  // namespace

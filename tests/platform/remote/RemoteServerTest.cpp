@@ -169,6 +169,8 @@ TEST_F(RemoteServer, ACallThatOutlivesItsTimeRaisesTheConnectionError) {
     StartServer();
     RemoteSettings hasty = RemoteSettings::FromEnvironment();
     hasty.timeout = std::chrono::milliseconds(0);
+    // Only the call has no time: connecting may take its time on a loaded machine.
+    hasty.connectTimeout = std::chrono::milliseconds(30000);
     try {
         RemoteAppServer remote(Address(), hasty);
         ADD_FAILURE() << "a call without time was answered";
