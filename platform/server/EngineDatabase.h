@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -17,6 +18,9 @@ enum class OpenMode { MustExist, CreateIfMissing };
 // tables, but not the private tables, the schema, attached files, pragmas or
 // transactions.
 enum class SqlTrust { Server, Client };
+
+// How long a client's statement may run before the engine interrupts it.
+inline constexpr std::chrono::milliseconds kClientStatementTime = std::chrono::seconds(30);
 
 // A column of a table as the schema declares it.
 struct TableColumn {

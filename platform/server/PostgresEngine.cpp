@@ -200,8 +200,9 @@ std::string translateSchema(const std::string& script) {
 
 class PostgresEngine : public EngineDatabase {
 public:
-    PostgresEngine(const std::string& connection, std::set<std::string> privateTables)
-        : session_(connection), privateTables_(std::move(privateTables)) {}
+    PostgresEngine(const std::string& connection, std::set<std::string> privateTables,
+                   std::chrono::milliseconds clientStatementTime)
+        : session_(connection, clientStatementTime), privateTables_(std::move(privateTables)) {}
 
     std::string EngineName() const override { return "PG"; }
     std::string DatabaseName() const override { return session_.DatabaseName(); }
@@ -295,8 +296,9 @@ private:
 }  // namespace
 
 std::unique_ptr<EngineDatabase> OpenPostgresEngine(const std::string& connection,
-                                                   std::set<std::string> privateTables) {
-    return std::make_unique<PostgresEngine>(connection, std::move(privateTables));
+                                                   std::set<std::string> privateTables,
+                                                   std::chrono::milliseconds clientStatementTime) {
+    return std::make_unique<PostgresEngine>(connection, std::move(privateTables), clientStatementTime);
 }
 
 bool IsPostgresConnection(const std::string& serverText) {

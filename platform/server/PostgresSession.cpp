@@ -31,6 +31,7 @@ std::string quotedName(const std::string& message) {
                               ServerMessages::MissingValue(UpperCase(field(result, PG_DIAG_COLUMN_NAME)), table));
     if (state.starts_with("23")) throw EAppServerError(ServerErrorKind::Constraint, ServerMessages::ChangeRefused(table));
     if (state == "42501") throw EAppServerError(ServerErrorKind::Refused, ServerMessages::RefusedStatement);
+    if (state == "57014") throw EAppServerError(ServerErrorKind::Refused, ServerMessages::StatementTooLong);
     if (state == "42P01") throw EAppServerError(ServerErrorKind::Internal, ServerMessages::NoTable(quotedName(message)));
     throw EAppServerError(ServerErrorKind::Internal, message);
 }
@@ -44,7 +45,8 @@ std::pair<std::string, std::string> splitSize(const std::string& type) {
 
 }  // namespace
 
-PostgresSession::PostgresSession(const std::string& connection) : connection_(PQconnectdb(connection.c_str())) {
+PostgresSession::PostgresSession(const std::string& connection, std::chrono::milliseconds clientStatementTime)
+    : connection_(PQconnectdb(connection.c_str())), clientStatementTime_(clientStatementTime) {
     if (PQstatus(connection_) != CONNECTION_OK) {
         const std::string reason = Trim(PQerrorMessage(connection_));
         PQfinish(connection_);
@@ -71,7 +73,9 @@ void PostgresSession::UseClientRole(bool client) {
     const Role wanted = client ? Role::Client : Role::Server;
     if (wanted == role_) return;
     role_ = Role::Unknown;
-    Execute(client ? std::string("SET ROLE ") + PostgresClientRole : "RESET ROLE");
+    Execute(client ? std::string("SET ROLE ") + PostgresClientRole + "; SET statement_timeout = " +
+                         std::to_string(clientStatementTime_.count())
+                   : "RESET ROLE; RESET statement_timeout");
     role_ = wanted;
 }
 

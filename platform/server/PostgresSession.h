@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ struct PostgresColumn {
 // rights as a refused statement, the rest with PostgreSQL's message.
 class PostgresSession {
 public:
-    explicit PostgresSession(const std::string& connection);
+    // A client's statement runs at most `clientStatementTime`.
+    PostgresSession(const std::string& connection, std::chrono::milliseconds clientStatementTime);
     ~PostgresSession();
     PostgresSession(const PostgresSession&) = delete;
     PostgresSession& operator=(const PostgresSession&) = delete;
@@ -61,6 +63,7 @@ private:
     long statements_ = 0;
     int changes_ = 0;
     Role role_ = Role::Server;
+    std::chrono::milliseconds clientStatementTime_;
     std::map<std::pair<Oid, int>, PostgresColumn> columns_;
 };
 

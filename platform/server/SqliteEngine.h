@@ -12,7 +12,6 @@
 // functions the suite's engines know and SQLite lacks (CONCAT) are
 // registered on it; client statements may not touch `privateTables`, and
 // one that runs longer than `clientStatementTime` is interrupted.
-inline constexpr std::chrono::milliseconds kClientStatementTime = std::chrono::seconds(30);
 std::unique_ptr<EngineDatabase> OpenSqliteEngine(const std::string& path, OpenMode mode,
                                                  std::set<std::string> privateTables = {},
                                                  std::chrono::milliseconds clientStatementTime = kClientStatementTime);

@@ -93,7 +93,10 @@ TEST(ClientRows, AQueryOfTooManyRowsIsRefused) {
 }
 
 TEST(ClientStatementTime, AStatementThatNeverEndsIsInterruptedAndTheServersOwnAreNot) {
-    auto db = OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing, {}, std::chrono::milliseconds(200));
+    const std::chrono::milliseconds allowed(200);
+    auto db = TestDatabases::OnPostgres() ? OpenPostgresEngine(TestDatabases::NewPostgres(), {}, allowed)
+                                          : OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing, {}, allowed);
+    db->CreateSchema("CREATE TABLE NM_TIEMP (COD_TIEM INTEGER)");  // and, on PostgreSQL, the client's role
     const char* endless = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT count(*) FROM n";
     try {
         db->Prepare(endless, SqlTrust::Client)->Step();
