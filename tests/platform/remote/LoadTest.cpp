@@ -27,6 +27,7 @@ struct ClerkPosts {
     std::vector<std::string> confirmed;
     std::vector<std::string> refused;
     bool lostTheServer = false;
+    std::string failure;  // what else stopped the clerk
 };
 
 const char* const zoltaStatement = "SELECT * FROM NM_ZOLTA";
@@ -37,7 +38,10 @@ const char* const zoltaStatement = "SELECT * FROM NM_ZOLTA";
 ClerkPosts postRows(const std::string& address, int clerk, int rows, const std::atomic<bool>& stop) {
     ClerkPosts posts;
     try {
-        RemoteAppServer server(address, RemoteSettings::FromEnvironment());
+        // Fifty clerks connect at once: on a loaded machine that takes its time.
+        RemoteSettings patient = RemoteSettings::FromEnvironment();
+        patient.connectTimeout = std::chrono::milliseconds(30000);
+        RemoteAppServer server(address, patient);
         if (RemoteTest::Login(server, "DIGITA", "Zolta-Digita-2026") != 0) return posts;
         const RowSet sample = server.Fetch("DtsPNmZolta", zoltaStatement + std::string(" LIMIT 1"), {});
         for (int row = 0; row < rows && !stop; ++row) {
@@ -58,6 +62,10 @@ ClerkPosts postRows(const std::string& address, int clerk, int rows, const std::
         }
     } catch (const EOleSysError&) {
         posts.lostTheServer = true;
+    } catch (const Exception& error) {
+        posts.failure = error.Message;
+    } catch (const std::exception& error) {
+        posts.failure = error.what();
     }
     return posts;
 }
@@ -93,6 +101,7 @@ TEST_F(RemoteLoad, FiftyClerksPostingAtOnceLoseNoRowAndHalfApplyNone) {
     std::size_t confirmed = 0;
     for (const ClerkPosts& posts : results) {
         EXPECT_FALSE(posts.lostTheServer);
+        EXPECT_EQ(posts.failure, "");
         for (const std::string& contract : posts.confirmed) EXPECT_EQ(stored.count(contract), 1u) << contract;
         for (const std::string& contract : posts.refused) EXPECT_EQ(stored.count(contract), 0u) << contract;
         confirmed += posts.confirmed.size();
