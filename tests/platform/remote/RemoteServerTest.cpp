@@ -168,8 +168,9 @@ TEST_F(RemoteServer, AServerThatCannotBeReachedRaisesTheConnectionErrorWithTheAd
 TEST_F(RemoteServer, ACallThatOutlivesItsTimeRaisesTheConnectionError) {
     StartServer();
     RemoteSettings hasty = RemoteSettings::FromEnvironment();
-    hasty.timeout = std::chrono::milliseconds(0);
-    // Only the call has no time: connecting may take its time on a loaded machine.
+    // A time already over when the call starts: a zero time can still be met
+    // by a quick answer. Connecting may take its time on a loaded machine.
+    hasty.timeout = std::chrono::milliseconds(-1000);
     hasty.connectTimeout = std::chrono::milliseconds(30000);
     try {
         RemoteAppServer remote(Address(), hasty);
