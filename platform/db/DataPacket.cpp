@@ -301,14 +301,12 @@ double ParseTime(std::string_view text) {
     }
 }
 
-// Before 1899-12-30 the time counts forward from the day's midnight, so
-// it takes the day number towards zero.
 double ParseDateTime(std::string_view text) {
     const std::size_t t = text.find('T');
     const double date = ParseDate(text.substr(0, t));
     if (t == std::string_view::npos) return date;
     const double time = ParseTime(text.substr(t + 1));
-    return date < 0 ? date - time : date + time;
+    return ComposeDateTime(date, time);
 }
 
 std::string ParseHex(std::string_view text) {

@@ -222,8 +222,7 @@ bool TryStrToDateTime(std::string_view text, double& value, const TFormatSetting
     const std::string_view rest = std::string_view(trimmed).substr(end);
     double time = 0;
     if (!rest.empty() && (rest.front() != ' ' || !tryParseTime(rest, time, settings))) return false;
-    // Before the epoch the time counts forward from midnight, so it moves the value towards zero.
-    value = date < 0 ? date - time : date + time;
+    value = ComposeDateTime(date, time);
     return true;
 }
 

@@ -91,6 +91,10 @@ int DayOfWeek(double value) {
     return static_cast<int>(((day + 6) % 7 + 7) % 7) + 1;
 }
 
+double ComposeDateTime(double date, double time) {
+    return date < 0 ? date - time : date + time;
+}
+
 double Date() {
     return localDateTime(false);
 }

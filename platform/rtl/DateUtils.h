@@ -12,6 +12,9 @@ bool TryEncodeDate(int year, int month, int day, double& value);
 void DecodeDate(double value, int& year, int& month, int& day);
 double EncodeTime(int hour, int minute, int second, int millisecond);
 void DecodeTime(double value, int& hour, int& minute, int& second, int& millisecond);
+// A date's day number with a time of day: before 1899-12-30 the time counts
+// forward from the day's midnight, so it takes the day number towards zero.
+double ComposeDateTime(double date, double time);
 double Date();  // today, local time
 double Now();   // now, local time
 double IncDay(double value, int days);

@@ -21,8 +21,7 @@ std::string nameOf(const SqlToken& token) {
     return UpperCase(std::string(text));
 }
 
-std::vector<SqlToken> meaningful(std::string_view sql) {
-    std::vector<SqlToken> tokens = TokenizeSql(sql);
+std::vector<SqlToken> withoutBlanks(std::vector<SqlToken> tokens) {
     std::erase_if(tokens, [](const SqlToken& token) { return token.kind == SqlTokenKind::Blank; });
     return tokens;
 }
@@ -90,11 +89,9 @@ struct Translated {
     std::vector<std::string> parameterNames;
 };
 
-Translated translate(std::string_view sql) {
+Translated translate(std::vector<SqlToken> tokens, const std::vector<SqlToken>& solid) {
     Translated out;
     std::map<std::string, std::size_t, std::less<>> numbers;
-    std::vector<SqlToken> tokens = TokenizeSql(sql);
-    const std::vector<SqlToken> solid = meaningful(sql);
     const bool insertOrIgnore = solid.size() > 2 && isKeyword(solid[0], {"INSERT"}) && isKeyword(solid[1], {"OR"}) &&
                                 isKeyword(solid[2], {"IGNORE"});
     if (insertOrIgnore) {
@@ -209,9 +206,10 @@ public:
     std::string DateTimeLiteral(double days) const override { return "TIMESTAMP '" + PostgresTimestamp(days) + "'"; }
 
     std::unique_ptr<EngineStatement> Prepare(std::string_view sql, SqlTrust trust) override {
-        const std::vector<SqlToken> tokens = meaningful(sql);
+        std::vector<SqlToken> all = TokenizeSql(sql);
+        const std::vector<SqlToken> tokens = withoutBlanks(all);
         checkOneStatement(tokens);
-        Translated translated = translate(sql);
+        Translated translated = translate(std::move(all), tokens);
         // Prepared first, so that a statement PostgreSQL cannot read fails
         // as a syntax error before the policy looks at it; preparing runs nothing.
         auto statement = std::make_unique<PostgresStatement>(session_, std::move(translated.sql),

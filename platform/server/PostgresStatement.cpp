@@ -44,7 +44,7 @@ double daysOfTimestamp(const char* text) {
     const double date = EncodeDate(year, month, day);
     const int whole = static_cast<int>(seconds);
     const double time = EncodeTime(hour, minute, whole, static_cast<int>(std::lround((seconds - whole) * 1000)) % 1000);
-    return date < 0 ? date - time : date + time;
+    return ComposeDateTime(date, time);
 }
 
 std::string numberText(double value) {
