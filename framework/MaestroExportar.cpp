@@ -2,8 +2,10 @@
 // suite's export form, and the form's own tab-separated text and XML files.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/CursorPorDefecto.h"
 #include "framework/FormaDeUnaLlamada.h"
@@ -171,17 +173,22 @@ void LlenarExportacion(TClientDataSet& exportacion, SClientDataSet& temporal, TD
     CopiarEtiquetasGrilla(exportacion, grilla);
 }
 
-// The current row's accepted values as text, a TAB between two of them.
-std::string LineaDeTexto(const TDataSet& grilla, const std::function<bool(TField*)>& acepta) {
-    std::string linea;
-    bool primero = true;
-    for (int i = 0; i < grilla.FieldCount(); ++i) {
-        TField* campo = grilla.Fields(i);
-        if (!acepta(campo)) continue;
-        linea += (primero ? "" : "\t") + campo->AsString();
-        primero = false;
+// The fields the text export writes, in the grid's order. The filter's
+// answer depends on the field and the session only, so it is asked once.
+std::vector<TField*> CamposDeTexto(const TDataSet& grilla, const std::function<bool(TField*)>& acepta) {
+    std::vector<TField*> campos;
+    for (int i = 0; i < grilla.FieldCount(); ++i)
+        if (acepta(grilla.Fields(i))) campos.push_back(grilla.Fields(i));
+    return campos;
+}
+
+// The current row's values as a line of text, a TAB between two of them.
+void AgregarLinea(std::string& texto, const std::vector<TField*>& campos) {
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        if (i > 0) texto += '\t';
+        texto += campos[i]->AsString();
     }
-    return linea;
+    texto += "\r\n";
 }
 
 // The file is replaced only once it is whole: a failed write leaves the
@@ -240,20 +247,18 @@ void TfrmMaestroSinEmpresa::MnuIExportXMLClick(TObject* /*Sender*/) {
 void TfrmMaestroSinEmpresa::ExportarCDS(std::int16_t pSmOpcion, const std::string& pStArchivo) {
     TDataSet* grilla = dtsFrm->DataSet();
     if (pSmOpcion == 1) {
-        TStringList lineas;
+        std::string texto;
         Screen()->SetCursor(crHourGlass);
         CursorPorDefecto cursor;
-        const auto agregarLinea = [&] {
-            lineas.Add(LineaDeTexto(*grilla, [this](TField* campo) { return pGFiltrarCopia(campo); }));
-        };
+        const std::vector<TField*> campos = CamposDeTexto(*grilla, [this](TField* campo) { return pGFiltrarCopia(campo); });
         try {
             // pGFiltrarCopia takes data fields only.
-            ForEachRow(*grilla, agregarLinea, TRowWalk::DataFieldsOnly);
+            ForEachRow(*grilla, [&] { AgregarLinea(texto, campos); }, TRowWalk::DataFieldsOnly);
         } catch (...) {
-            GuardarArchivo(pStArchivo, lineas.Text());
+            GuardarArchivo(pStArchivo, texto);
             throw;
         }
-        GuardarArchivo(pStArchivo, lineas.Text());
+        GuardarArchivo(pStArchivo, texto);
     } else if (pSmOpcion == 2) {
         Screen()->SetCursor(crHourGlass);
         CursorPorDefecto cursor;

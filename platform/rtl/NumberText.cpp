@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,8 +28,9 @@ SignificantDigits fromScientific(std::string_view scientific) {
 
 SignificantDigits significantDigits(double value, int precision) {
     char buffer[48];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, value);
-    return fromScientific(std::string_view(buffer, static_cast<std::size_t>(length)));
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1).ptr;
+    return fromScientific(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 SignificantDigits shortestDigits(double value) {
@@ -114,6 +114,15 @@ std::string groupThousands(std::string_view whole, char separator) {
 
 std::string generalText(double value, int precision) {
     if (value == 0) return "0";
+    // Whole numbers below 10^precision are written as they are, without
+    // working out their digits: most amounts and codes are.
+    static constexpr std::array<double, kDoublePrecision + 1> powersOfTen = {
+        1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (std::fabs(value) < powersOfTen.at(static_cast<std::size_t>(precision)) && std::trunc(value) == value) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr;
+        return std::string(buffer, end);
+    }
     const char decimalSeparator = FormatSettings().DecimalSeparator;
     SignificantDigits significant = significantDigits(value, precision);
     std::string& digits = significant.digits;

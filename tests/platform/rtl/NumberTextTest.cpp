@@ -67,7 +67,8 @@ TEST_F(FloatTextTest, FloatToStrWritesFifteenSignificantDigits) {
                           Case{1234567.891, "1234567.891"}, Case{1.0 / 3, "0.333333333333333"},
                           Case{123456789012345.0, "123456789012345"}, Case{1e15, "1E15"}, Case{1.5e20, "1.5E20"},
                           Case{0.00001, "0.00001"}, Case{0.000001, "1E-6"}, Case{-2.5e-7, "-2.5E-7"},
-                          Case{100, "100"}}) {
+                          Case{100, "100"}, Case{-840000, "-840000"}, Case{0.99999999999999994, "1"}, Case{999999999999999.5, "1E15"},
+                          Case{5e-324, "4.94065645841247E-324"}}) {
         EXPECT_EQ(FloatToStr(c.value), c.expected) << c.value;
     }
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
