@@ -7,17 +7,11 @@
 
 #include "platform/dbctrls/DBNavigator.h"
 #include "platform/qt/widgets/Glyphs.h"
+#include "platform/qt/widgets/NavigatorGlyphs.h"
 #include "platform/qt/widgets/TextOf.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ToolBar.h"
-
-namespace {
-
-// The navigator's buttons in their order, with the symbol each shows.
-constexpr const char* kNavigatorSymbols[] = {"|◀", "◀", "▶", "▶|", "+", "−", "▲", "✓", "✕", "↻"};
-
-}  // namespace
 
 PushButtonWidget::PushButtonWidget(TButton& button) : ControlWidget(button, new QPushButton) {
     connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, this, &PushButtonWidget::Clicked);
@@ -135,9 +129,11 @@ NavigatorWidget::NavigatorWidget(TDBNavigator& navigator) : ControlWidget(naviga
     auto* row = new QHBoxLayout(Widget());
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    for (int index = 0; index < static_cast<int>(std::size(kNavigatorSymbols)); ++index) {
+    const QColor ink = Widget()->palette().color(QPalette::ButtonText);
+    for (int index = 0; index <= static_cast<int>(TNavigateBtn::nbRefresh); ++index) {
         auto* button = new QToolButton(Widget());
-        button->setText(QString::fromUtf8(kNavigatorSymbols[index]));
+        button->setIcon(NavigatorGlyph(static_cast<TNavigateBtn>(index), ink));
+        button->setIconSize(QSize(kNavigatorGlyphSide, kNavigatorGlyphSide));
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         row->addWidget(button);

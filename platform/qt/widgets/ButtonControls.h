@@ -55,7 +55,7 @@ protected:
 };
 
 // A data navigator: one button per visible button of the control, with
-// its symbol and hint, enabled as the dataset allows; a click is BtnClick.
+// its picture and hint, enabled as the dataset allows; a click is BtnClick.
 class NavigatorWidget : public ControlWidget {
 public:
     explicit NavigatorWidget(TDBNavigator& navigator);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -61,6 +62,23 @@ TEST_F(ScreenTest, EveryControlHasItsWidgetWhereTheResourcePutsIt) {
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Window().windowTitle().toStdString(), FrmNmZolta->Caption());
     EXPECT_NE(Window().findChild<QMenuBar*>(), nullptr);
+}
+
+// Each button shows a picture of its own, no text, enabled or greyed as the
+// dataset allows.
+TEST_F(ScreenTest, TheNavigatorsButtonsShowTheirPictures) {
+    QWidget& navigator = *WidgetOf(*FrmNmZolta->VNvgdrFrm);
+    std::vector<QImage> pictures;
+    for (QToolButton* button : navigator.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisible()) continue;
+        EXPECT_TRUE(button->text().isEmpty());
+        pictures.push_back(button->grab().toImage());
+        EXPECT_FALSE(IsBlank(pictures.back())) << pictures.size();
+    }
+    ASSERT_EQ(pictures.size(), 9u);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+    GrabToPng(navigator, "navigator");
 }
 
 TEST_F(ScreenTest, TheScreenAndItsDialogsAreDrawn) {
