@@ -94,10 +94,14 @@ void TCustomEdit::KeyPressed(char32_t key) {
         TWinControl::KeyPressed(key);
         return;
     }
-    if (readOnly_) return;
-    if (maxLength_ > 0 && CodePointLength(EditText()) - selLength_ >= maxLength_) return;
     std::string typed;
     AppendUtf8(typed, key);
+    TypeText(typed);
+}
+
+void TCustomEdit::TypeText(const std::string& typed) {
+    if (readOnly_) return;
+    if (maxLength_ > 0 && CodePointLength(EditText()) - selLength_ + CodePointLength(typed) > maxLength_) return;
     SetSelText(typed);
 }
 
@@ -120,6 +124,17 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {
     SetAutoSelect(false);
     lines_.SetOnChange([this] { Changed(ViewChange::Text); });
     SetBounds(0, 0, 185, 89);
+}
+
+bool TMemo::KeyDownUnhandled(std::uint16_t key, TShiftState shift) {
+    if (key != VK_RETURN) return TCustomEdit::KeyDownUnhandled(key, shift);
+    KeyPress(U'\r');
+    return true;
+}
+
+void TMemo::KeyPressed(char32_t key) {
+    if (key == U'\r') TypeText("\r\n");
+    else TCustomEdit::KeyPressed(key);
 }
 
 void RegisterEditClasses(ClassRegistry& registry) {

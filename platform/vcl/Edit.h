@@ -46,6 +46,9 @@ protected:
     // Delete deletes the selection or the character after the caret.
     bool KeyDownUnhandled(std::uint16_t key, TShiftState shift) override;
     void DoEnter() override;
+    // Types a text at the caret as keys do: not into a read-only edit, nor
+    // past MaxLength.
+    void TypeText(const std::string& typed);
     // The whole text as the edit holds it; setting it tells the view.
     virtual std::string EditText() const { return Text(); }
     virtual void SetEditText(const std::string& text) { TWinControl::SetText(text); }
@@ -68,7 +71,9 @@ public:
     explicit TEdit(TComponent* owner) : TCustomEdit(owner) {}
 };
 
-// A multi-line edit whose text is its lines joined by CR LF.
+// A multi-line edit whose text is its lines joined by CR LF. Enter breaks
+// the line at the caret (as the original's memos do while WantReturns, which
+// no form here turns off), so the form's default button does not take it.
 class TMemo : public TCustomEdit {
 public:
     explicit TMemo(TComponent* owner);
@@ -80,6 +85,9 @@ public:
     void SetWordWrap(bool wordWrap) { UpdateProperty(wordWrap_, wordWrap, ViewChange::Alignment); }
 
 protected:
+    // The key-down of Enter types its character, as the keyboard does.
+    bool KeyDownUnhandled(std::uint16_t key, TShiftState shift) override;
+    void KeyPressed(char32_t key) override;
     std::string EditText() const override { return lines_.Text(); }
     void SetEditText(const std::string& text) override {
         lines_.SetText(text);

@@ -36,15 +36,10 @@ int qtKey(std::uint16_t vk) {
     return 0;
 }
 
-std::string typedBy(const QKeyEvent& event, std::uint16_t key, TShiftState shift) {
+// Only printable text: the characters of Backspace and Enter come from
+// their key-downs (UserPressKey, a memo), as the keyboard's do.
+std::string typedBy(const QKeyEvent& event, TShiftState shift) {
     if (shift & (ssCtrl | ssAlt)) return {};
-    switch (key) {
-        case VK_BACK: return "\b";
-        case VK_RETURN: return "\r";
-        case VK_ESCAPE: return "\x1b";
-        case VK_TAB: return {};
-        default: break;
-    }
     const QString text = event.text();
     if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F) return {};
     return text.toStdString();
@@ -59,7 +54,7 @@ PlatformKey TranslateKey(const QKeyEvent& event) {
     if (modifiers & Qt::ControlModifier) result.shift |= ssCtrl;
     if (modifiers & Qt::AltModifier) result.shift |= ssAlt;
     result.key = virtualKey(event.key());
-    result.typed = typedBy(event, result.key, result.shift);
+    result.typed = typedBy(event, result.shift);
     return result;
 }
 

@@ -8,9 +8,9 @@
 class QKeyEvent;
 
 // A Qt key press as the platform's controls take it: the virtual key and
-// shift state of the key-down, and the character it types ("" for keys that
-// type none; Backspace, Enter and Esc type their control characters as the
-// original platform's keyboard does).
+// shift state of the key-down, and the printable text it types ("" for the
+// others: the key-down delivers what Backspace and Enter type, see
+// UserPressKey and the memo).
 struct PlatformKey {
     std::uint16_t key = 0;  // 0: a key the controls do not know
     TShiftState shift = 0;

@@ -5,12 +5,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "platform/qt/widgets/TextOf.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/suite/TVxCmbCodigo.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Label.h"
+
+namespace {
+
+// A memo's text as the widget holds it: its lines, each ended by one "\n"
+// but the last.
+QString memoText(const std::string& text) {
+    QString shown = QString::fromStdString(text).remove(QLatin1Char('\r'));
+    if (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+    return shown;
+}
+
+// The widget's place of the memo's caret at that many code points.
+int memoPosition(const std::string& text, int codePoints, int length) {
+    const QString before = QString::fromStdString(LeftCodePoints(text, codePoints)).remove(QLatin1Char('\r'));
+    return std::min(static_cast<int>(before.size()), length);
+}
+
+}  // namespace
 
 LabelWidget::LabelWidget(TLabel& label) : ControlWidget(label, new QLabel) {}
 
@@ -73,7 +93,14 @@ void EditWidget::showText() {
         if (edit().SelLength() == 0) line->setCursorPosition(edit().SelStart());
         return;
     }
-    static_cast<QPlainTextEdit*>(Widget())->setPlainText(QString::fromStdString(static_cast<TMemo&>(edit()).Text()));
+    auto* memo = static_cast<QPlainTextEdit*>(Widget());
+    const std::string text = static_cast<TMemo&>(edit()).Text();
+    const QString shown = memoText(text);
+    if (memo->toPlainText() != shown) memo->setPlainText(shown);
+    QTextCursor caret = memo->textCursor();
+    caret.setPosition(memoPosition(text, edit().SelStart(), shown.size()));
+    caret.setPosition(memoPosition(text, edit().SelStart() + edit().SelLength(), shown.size()), QTextCursor::KeepAnchor);
+    memo->setTextCursor(caret);
 }
 
 bool EditWidget::eventFilter(QObject* watched, QEvent* event) {

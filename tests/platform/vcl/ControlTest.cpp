@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "VclTest.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/GridPanel.h"
+#include "platform/vcl/Keys.h"
 #include "platform/vcl/Panels.h"
 #include "platform/vcl/UserInput.h"
 
@@ -128,6 +130,32 @@ TEST_F(ControlTest, AMemoIsItsLines) {
     memo->SetSelStart(3);
     memo->SetSelLength(1);
     EXPECT_EQ(memo->SelText(), "b");
+}
+
+TEST_F(ControlTest, EnterBreaksAMemosLineWhereAnEditLeavesItToTheDefaultButton) {
+    auto* memo = add<TMemo>(form.get());
+    auto* edit = add<TEdit>(form.get());
+    auto* accept = add<TButton>(form.get());
+    accept->SetDefault(true);
+    int accepted = 0;
+    accept->SetOnClick([&accepted](TObject*) { ++accepted; });
+    form->Show();
+
+    UserFocus(*memo);
+    UserType(*memo, "uno");
+    UserPressKey(*memo, VK_RETURN);
+    UserType(*memo, "dos");
+    EXPECT_EQ(memo->Text(), "uno\r\ndos\r\n");
+    EXPECT_EQ(accepted, 0);
+    memo->SetMaxLength(CodePointLength(memo->Text()) + 1);
+    UserPressKey(*memo, VK_RETURN);
+    memo->SetReadOnly(true);
+    UserPressKey(*memo, VK_RETURN);
+    EXPECT_EQ(memo->Lines().Count(), 2) << "a line break is two characters; read-only takes none";
+    EXPECT_EQ(accepted, 0);
+
+    UserPressKey(*edit, VK_RETURN);
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(ControlTest, AButtonGivesItsFormItsModalResultBeforeItsClickHandler) {
