@@ -8,6 +8,9 @@ class TForm;
 // the client area, where its controls go. A form inside another control
 // (the host shows the module's screen inside its own window) is a plain
 // widget there. Closing the window asks the form to close; it may refuse.
+// The border style and icons make the title bar's buttons; only a sizeable
+// window can be sized by a person, within the form's constraints, and the
+// form then takes the new size.
 class FormWindow : public ControlWidget {
 public:
     explicit FormWindow(TForm& form);
@@ -22,8 +25,13 @@ private:
     TForm& form() const;
     void showMenu();
     void showBounds();
+    void showSizeLimits(const QSize& size, int menu);
     void showStyle();
+    Qt::WindowFlags windowFlags() const;
+    bool sizeable() const;
+    void takeSize(const QSize& size);
     int menuHeight() const;
 
     QWidget* client_;
+    bool showingBounds_ = false;
 };

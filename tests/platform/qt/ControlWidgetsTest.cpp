@@ -84,4 +84,53 @@ TEST_F(ControlWidgetsTest, KeysInAnEditAndAMemoDoWhatTheyDoForTheScript) {
     GrabToPng(*WidgetOf(form), "edit-and-memo");
 }
 
+TEST_F(ControlWidgetsTest, TheWindowsFrameFollowsTheFormsBorderStyleAndIcons) {
+    using enum TBorderIcon;
+    struct Case {
+        TFormBorderStyle style;
+        TBorderIcons icons;
+        Qt::WindowFlags shown;  // every one of these, and of the buttons no others
+        bool sizeable;
+    };
+    const Qt::WindowFlags buttons = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    const Case cases[] = {
+        {TFormBorderStyle::bsDialog, {}, Qt::Dialog, false},
+        {TFormBorderStyle::bsDialog, {biSystemMenu, biMinimize, biMaximize}, Qt::Dialog | Qt::WindowCloseButtonHint, false},
+        {TFormBorderStyle::bsSingle, {biSystemMenu}, Qt::Window | Qt::WindowCloseButtonHint, false},
+        {TFormBorderStyle::bsNone, {biSystemMenu, biMinimize}, Qt::Window | Qt::FramelessWindowHint, false},
+        {TFormBorderStyle::bsSizeable, {biSystemMenu, biMinimize, biMaximize}, Qt::Window | buttons, true},
+    };
+    for (const Case& c : cases) {
+        TForm& form = newForm();
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.icons);
+        show(form);
+        const QWidget& window = *WidgetOf(form);
+        const int index = static_cast<int>(&c - cases);
+        EXPECT_EQ(window.windowFlags() & (c.shown | buttons), c.shown) << index;
+        EXPECT_EQ(window.windowType(), (c.shown & Qt::Dialog) == Qt::Dialog ? Qt::Dialog : Qt::Window) << index;
+        EXPECT_EQ(window.minimumSize() == window.maximumSize(), !c.sizeable) << index;
+        EXPECT_EQ(window.size(), QSize(320, 200)) << index;
+    }
+}
+
+TEST_F(ControlWidgetsTest, APersonSizesASizeableWindowWithinTheFormsConstraintsAndTheFormFollows) {
+    TForm& form = newForm();
+    form.Constraints().SetMinWidth(200);
+    form.Constraints().SetMinHeight(120);
+    form.Constraints().SetMaxWidth(480);
+    form.Constraints().SetMaxHeight(300);
+    show(form);
+    QWidget& window = *WidgetOf(form);
+    EXPECT_EQ(window.minimumSize(), QSize(200, 120));
+    EXPECT_EQ(window.maximumSize(), QSize(480, 300));
+
+    window.resize(400, 250);
+    QApplication::processEvents();
+    EXPECT_EQ(QSize(form.Width(), form.Height()), QSize(400, 250));
+    window.resize(900, 90);
+    QApplication::processEvents();
+    EXPECT_EQ(QSize(form.Width(), form.Height()), QSize(480, 120));
+}
+
 }  // namespace
