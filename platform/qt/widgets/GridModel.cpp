@@ -49,10 +49,18 @@ int GridModel::ModelColumn(int gridColumn) const {
 }
 
 void GridModel::ColumnsChanged() {
-    beginResetModel();
-    visible_.clear();
+    std::vector<int> visible;
     for (int i = 0; i < grid_.Columns().Count(); ++i)
-        if (grid_.Columns().Items(i)->Visible()) visible_.push_back(i);
+        if (grid_.Columns().Items(i)->Visible()) visible.push_back(i);
+    // The same columns with new settings (a width, a colour) keep the view's
+    // sections, so a column a person is sizing stays in their hands.
+    if (visible == visible_ && grid_.RowCount() == rows_) {
+        if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        CellsChanged();
+        return;
+    }
+    beginResetModel();
+    visible_ = std::move(visible);
     rows_ = grid_.RowCount();
     endResetModel();
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
@@ -34,6 +35,7 @@ GridWidget::GridWidget(TDBGrid& grid)
     for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &GridWidget::showEllipsis);
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridWidget::followScroll);
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, &GridWidget::takeColumnWidth);
 }
 
 GridWidget::~GridWidget() = default;
@@ -52,11 +54,13 @@ void GridWidget::RowChanged(TControl&, int row) {
 
 void GridWidget::Show(ViewChange change) {
     switch (change) {
-        case ViewChange::Columns:
+        case ViewChange::Columns: {
+            const QScopedValueRollback showing(showingColumns_, true);
             model_->ColumnsChanged();
             showColumns();
             showCurrentCell();
             break;
+        }
         case ViewChange::Cells:
         case ViewChange::ReadOnly:
         case ViewChange::Editor:
@@ -68,6 +72,8 @@ void GridWidget::Show(ViewChange change) {
             table()->horizontalHeader()->setVisible(grid().HasOption(TDBGridOption::dgTitles));
             table()->verticalHeader()->setVisible(grid().HasOption(TDBGridOption::dgIndicator));
             table()->setShowGrid(grid().HasOption(TDBGridOption::dgColLines));
+            table()->horizontalHeader()->setSectionResizeMode(
+                grid().HasOption(TDBGridOption::dgColumnResize) ? QHeaderView::Interactive : QHeaderView::Fixed);
             break;
         default: ControlWidget::Show(change);
     }
@@ -96,6 +102,14 @@ void GridWidget::showColumns() {
     table()->horizontalHeader()->setFont(ToQFont(grid().TitleFont()));
     for (int column = 0; column < model_->columnCount(); ++column)
         table()->setColumnWidth(column, grid().Columns().Items(model_->GridColumn(column))->Width());
+}
+
+// A person dragged a title's edge: the column takes the width.
+void GridWidget::takeColumnWidth(int modelColumn, int, int width) {
+    const int column = model_->GridColumn(modelColumn);
+    if (showingColumns_ || column < 0) return;
+    TDBGrid& target = grid();
+    DispatchToApplication(&target, [&target, column, width] { target.Columns().Items(column)->SetWidth(width); });
 }
 
 void GridWidget::showCurrentCell() {

@@ -12,7 +12,8 @@ class TDBGrid;
 // moves the dataset's cursor to its row and selects its column; the view's
 // current cell follows the grid's. The current cell of a column with an
 // ellipsis button shows it while the cell can be edited; its click is the
-// grid's EditButtonClick.
+// grid's EditButtonClick. With dgColumnResize a person sizes a column by
+// its title's edge, and the column takes the width.
 class GridWidget : public ControlWidget {
 public:
     explicit GridWidget(TDBGrid& grid);
@@ -33,8 +34,10 @@ private:
     void showEllipsis();
     void clickEllipsis();
     void followScroll();
+    void takeColumnWidth(int modelColumn, int oldWidth, int width);
 
     GridModel* model_;
     QToolButton* ellipsis_;
     bool followingScroll_ = false;
+    bool showingColumns_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
@@ -120,6 +121,26 @@ TEST_F(ScreenInputTest, TheGridsEllipsisButtonOpensTheListOfItsColumn) {
     });
     QTest::mouseClick(ellipsis, Qt::LeftButton);
     EXPECT_EQ(caption, " Lista de Empresas ");
+    DtmNmZolta->QryNmZolta->Cancel();
+}
+
+// The screen recolours its columns on every change of state; a width a
+// person gave stays, since the column holds it.
+TEST_F(ScreenInputTest, AColumnSizedByItsTitlesEdgeKeepsItsWidth) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    QTest::mouseClick(WidgetOf(*screen.SpeedButton1), Qt::LeftButton);
+    auto& table = static_cast<QTableView&>(*WidgetOf(*screen.DBGFrm));
+    QHeaderView& titles = *table.horizontalHeader();
+    const int column = TDtmGnLibre::NumeroColumna(*screen.DBGFrm, "COD_EMPL");
+    const int edge = titles.sectionViewportPosition(column) + titles.sectionSize(column) - 1;
+    const int middle = titles.height() / 2;
+    QTest::mousePress(titles.viewport(), Qt::LeftButton, {}, {edge, middle});
+    QTest::mouseMove(titles.viewport(), {edge + 40, middle});
+    QTest::mouseRelease(titles.viewport(), Qt::LeftButton, {}, {edge + 40, middle});
+    EXPECT_EQ(screen.DBGFrm->Columns().Items(column)->Width(), 120);
+
+    QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbInsert), Qt::LeftButton);
+    EXPECT_EQ(titles.sectionSize(column), 120);
     DtmNmZolta->QryNmZolta->Cancel();
 }
 
