@@ -38,7 +38,11 @@ GridWidget::GridWidget(TDBGrid& grid)
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, &GridWidget::takeColumnWidth);
 }
 
-GridWidget::~GridWidget() = default;
+// The table lives on until Qt deletes it and may still be asked to paint or
+// restyle; it must not ask the grid, which is going.
+GridWidget::~GridWidget() {
+    if (Widget()) table()->setModel(nullptr);
+}
 
 TDBGrid& GridWidget::grid() const {
     return static_cast<TDBGrid&>(Control());
