@@ -2,19 +2,23 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QPixmap>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "host/ModuleLibrary.h"
 #include "platform/qt/WidgetBinding.h"
+#include "platform/qt/widgets/MenuWidgets.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Screen.h"
 
 namespace {
 
 // The screen's maximum size leaves this much of the area to the menu
-// program (the resize export takes it off the area it is given).
+// program (the resize export takes it off the area it is given): the room
+// of the screen's own menu bar.
 constexpr int kMenuRoomHeight = 18;
 constexpr int kMenuRoomWidth = 2;
 
@@ -40,7 +44,7 @@ HostWindow::~HostWindow() {
 void HostWindow::ShowScreen(std::uint32_t screenHandle) {
     screen_ = formOfWindow(screenHandle);
     if (screen_) {
-        resize(screen_->Width() + kMenuRoomWidth, screen_->Height() + kMenuRoomHeight);
+        resize(screen_->Width() + kMenuRoomWidth, screen_->Height() + menuRoom());
         screenWidget_ = WidgetOf(*screen_);
     }
     if (screenWidget_) {
@@ -75,8 +79,17 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The room the screen's menu bar takes above its client area: the module's
+// allowance, or more where Qt draws the bar taller.
+int HostWindow::menuRoom() const {
+    const QMenuBar* bar = screen_ && screen_->Menu() ? QMenuBarOf(*screen_->Menu()) : nullptr;
+    return std::max(kMenuRoomHeight, bar ? bar->sizeHint().height() : 0);
+}
+
+// A taller bar than the allowance takes its excess off the height passed,
+// so that the whole screen fits in the area.
 void HostWindow::areaResized() {
     if (!module_.Loaded() || !screen_) return;
-    module_.Resize(area_->height(), area_->width());
+    module_.Resize(area_->height() - (menuRoom() - kMenuRoomHeight), area_->width());
     if (screen_->Align() == TAlign::alClient) screen_->SetBounds(0, 0, area_->width(), area_->height());
 }

@@ -13,8 +13,10 @@ class TForm;
 // the area changes size, the module's resize export gets the area's height
 // and width, as the menu program passes them, and a screen aligned to its
 // client fills the area as far as its maximum size (which that export
-// sets) allows. Closing the window unloads the module first: the screen's
-// own close handler runs and may ask its questions.
+// sets) allows. Where the screen's menu bar is taller than the room the
+// module leaves for it, the height passed is less by the difference, so
+// nothing of the screen is cut. Closing the window unloads the module
+// first: the screen's own close handler runs and may ask its questions.
 class HostWindow : public QMainWindow {
 public:
     HostWindow(const TForm& menu, ModuleLibrary& module);
@@ -31,6 +33,7 @@ protected:
 
 private:
     void areaResized();
+    int menuRoom() const;
 
     ModuleLibrary& module_;
     QWidget* area_;

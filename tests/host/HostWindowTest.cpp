@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/qt/QtInteraction.h"
 #include "platform/qt/QtView.h"
 #include "platform/qt/WidgetBinding.h"
+#include "platform/qt/widgets/MenuWidgets.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/HeadlessInteraction.h"
@@ -83,6 +85,33 @@ TEST_F(HostWindowTest, TheScreenTakesTheWindowsRoomThroughTheResizeExportAndGoes
     window.close();
     EXPECT_FALSE(module_.Loaded());
     EXPECT_EQ(formOfWindow(handle), nullptr);
+}
+
+// A style with roomier menu items than the module counts on makes the
+// screen's bar taller than the room the resize export leaves for it.
+TEST_F(HostWindowTest, AMenuBarTallerThanTheModulesRoomCutsNothingOfTheScreen) {
+    qApp->setStyleSheet("QMenuBar::item { padding: 5px 8px; }");
+    const std::uint32_t handle = loadAsAdmin();
+    TForm* screen = formOfWindow(handle);
+    ASSERT_NE(screen, nullptr);
+    const int bar = QMenuBarOf(*screen->Menu())->sizeHint().height();
+    ASSERT_GT(bar, 18);
+    const int designedHeight = screen->Height();
+
+    HostWindow window(*menu_, module_);
+    window.ShowScreen(handle);
+    const QWidget& area = *window.centralWidget();
+    const QWidget& shown = *WidgetOf(*screen);
+    EXPECT_EQ(screen->Height(), designedHeight);
+    EXPECT_LE(shown.geometry().bottom(), area.height() - 1);
+    window.resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(screen->Height(), 600 - bar);
+    EXPECT_EQ(shown.geometry().bottom(), area.height() - 1) << "the screen fills the area, to its last row";
+    GrabToPng(window, "host-window-tall-menu");
+
+    window.close();
+    qApp->setStyleSheet({});
 }
 
 TEST_F(HostWindowTest, ClosingTheWindowAsksTheScreensQuestionOnChangedColoursInARealMessageBox) {
