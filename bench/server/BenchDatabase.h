@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <utility>
 
@@ -16,3 +18,9 @@ const std::string& BenchDatabaseFile();
 void LogIn(AppServer& server);
 // The company and the code of the first employee, for the look-ups.
 std::pair<int, double> SomeEmployee(AppServer& server);
+
+// The yardstick of every point look-up: the benchmarks' look-up (BenchLookUp)
+// prepared once on SQLite's own API, on a connection of its own, binding the
+// company and the employee and reading the whole row (all four columns, as
+// the provider gives them) for each look-up.
+void PointLookUpOnSqlitePreparedStatement(benchmark::State& state, AppServer& server);

@@ -1,5 +1,7 @@
 // The same three measures as ServerBench.cpp, through the suite's client
-// dataset and connection, as the module reaches the server.
+// dataset and connection, as the module reaches the server. The point
+// look-up's yardstick is PointLookUpOnSqliteApi (ServerBench.cpp): the same
+// look-up on an SQLite prepared statement, reading the whole row.
 #include <benchmark/benchmark.h>
 
 #include "BenchDatabase.h"

@@ -135,19 +135,7 @@ void OpenNamedRowsOnSqliteApi(benchmark::State& state) {
     sqlite3_finalize(statement);
 }
 
-void PointLookUpOnSqliteApiAgain(benchmark::State& state) {
-    const auto [company, employee] = SomeEmployee(server(false));
-    Sqlite sqlite;
-    sqlite3_stmt* statement = sqlite.prepare(BenchLookUp);
-    for (auto _ : state) {
-        sqlite3_bind_int(statement, 1, company);
-        sqlite3_bind_double(statement, 2, employee);
-        if (sqlite3_step(statement) != SQLITE_ROW) state.SkipWithError("no row");
-        benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-}
+void PointLookUpOnSqliteApi(benchmark::State& state) { PointLookUpOnSqlitePreparedStatement(state, server(false)); }
 
 void PostThousandRowsOnSqliteApi(benchmark::State& state) {
     Sqlite sqlite;
@@ -213,8 +201,21 @@ void PointLookUpOnLibpq(benchmark::State& state) {
     const auto [company, employee] = SomeEmployee(server(true));
     Postgres pg;
     pg.prepare("lookup", pgParameters(BenchLookUp).c_str());
-    const std::vector<std::string> values = {std::to_string(company), std::to_string(employee)};
-    for (auto _ : state) pg.run("lookup", values);
+    const std::string companyText = std::to_string(company), employeeText = std::to_string(employee);
+    const char* values[] = {companyText.c_str(), employeeText.c_str()};
+    for (auto _ : state) {
+        PGresult* result = PQexecPrepared(pg.connection, "lookup", 2, values, nullptr, nullptr, 0);
+        if (PQntuples(result) != 1) state.SkipWithError("no row");
+        // The whole row, as the server reads it.
+        double code = std::strtod(PQgetvalue(result, 0, 0), nullptr);
+        std::string name = PQgetvalue(result, 0, 1), surname = PQgetvalue(result, 0, 2),
+                    internalCode = PQgetvalue(result, 0, 3);
+        benchmark::DoNotOptimize(code);
+        benchmark::DoNotOptimize(name);
+        benchmark::DoNotOptimize(surname);
+        benchmark::DoNotOptimize(internalCode);
+        PQclear(result);
+    }
 }
 
 void PostThousandRowsOnLibpq(benchmark::State& state) {
@@ -235,7 +236,7 @@ const bool registered = [] {
     RegisterBenchmark("EngineOpenNamedRows/sqlite", OpenNamedRows, false)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("EngineOpenNamedRows/sqliteApi", OpenNamedRowsOnSqliteApi)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("EnginePointLookUp/sqlite", PointLookUp, false);
-    RegisterBenchmark("EnginePointLookUp/sqliteApi", PointLookUpOnSqliteApiAgain);
+    RegisterBenchmark("EnginePointLookUp/sqliteApi", PointLookUpOnSqliteApi);
     RegisterBenchmark("EnginePostThousandRows/sqlite", PostThousandRows, false)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("EnginePostThousandRows/sqliteApi", PostThousandRowsOnSqliteApi)->Unit(benchmark::kMillisecond);
     if (!postgresDatabase()) return true;

@@ -3,8 +3,6 @@
 // 10,000 rows of NM_ZOLTA and the posting of 1,000 edited rows.
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include "BenchDatabase.h"
 #include "platform/server/LocalServer.h"
 
@@ -32,23 +30,7 @@ void PointLookUpThroughProvider(benchmark::State& state) {
 }
 BENCHMARK(PointLookUpThroughProvider);
 
-void PointLookUpOnSqliteApi(benchmark::State& state) {
-    const auto [company, employee] = SomeEmployee(server());
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(BenchDatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, BenchLookUp, -1, &statement, nullptr);
-    for (auto _ : state) {
-        sqlite3_bind_int(statement, 1, company);
-        sqlite3_bind_double(statement, 2, employee);
-        if (sqlite3_step(statement) != SQLITE_ROW) state.SkipWithError("no row");
-        std::string name(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
-        benchmark::DoNotOptimize(name);
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-}
+void PointLookUpOnSqliteApi(benchmark::State& state) { PointLookUpOnSqlitePreparedStatement(state, server()); }
 BENCHMARK(PointLookUpOnSqliteApi);
 
 void OpenTenThousandZoltaRows(benchmark::State& state) {
