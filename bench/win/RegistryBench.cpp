@@ -4,6 +4,7 @@
 #include "platform/win/FileText.h"
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryFile.h"
+#include "platform/win/RegistryHive.h"
 
 namespace {
 
@@ -50,5 +51,36 @@ void BM_RegistryWriteInteger(benchmark::State& state) {
     for (auto _ : state) registry.WriteInteger("HANDLE", ++value);
 }
 BENCHMARK(BM_RegistryWriteInteger)->Iterations(operations);
+
+// A registry file text with one key 10,000 levels deep holding a few
+// values: every key line is long and a backslash every few characters.
+std::string deepHiveText() {
+    RegistryHive hive;
+    std::string path = "SOFTWARE";
+    for (int level = 0; level < 10000; ++level) path += "\\K" + std::to_string(level % 10);
+    RegistryKey& key = hive.create(path);
+    for (int i = 0; i < 30; ++i) key.setValue("Valor" + std::to_string(i), "texto\tcon\\escapes");
+    return hive.Serialise();
+}
+
+// The same text copied line by line: the least a reader of it does.
+void BM_RegistryHiveLinesBaseline(benchmark::State& state) {
+    const std::string text = deepHiveText();
+    for (auto _ : state) {
+        std::string copy;
+        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            copy.append(text, start, end - start).push_back('\n');
+        }
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_RegistryHiveLinesBaseline)->Iterations(2000);
+
+void BM_RegistryHiveDeepKeyReadAndWrite(benchmark::State& state) {
+    const std::string text = deepHiveText();
+    for (auto _ : state) benchmark::DoNotOptimize(RegistryHive::Parse(text).Serialise());
+}
+BENCHMARK(BM_RegistryHiveDeepKeyReadAndWrite)->Iterations(2000);
 
 }  // namespace

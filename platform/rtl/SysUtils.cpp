@@ -46,13 +46,13 @@ std::string Trim(std::string_view text) {
 
 std::string UpperCase(std::string_view text) {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), UpCase);
+    for (char& c : result) c = UpCase(c);
     return result;
 }
 
 std::string LowerCase(std::string_view text) {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), LowCase);
+    for (char& c : result) c = LowCase(c);
     return result;
 }
 

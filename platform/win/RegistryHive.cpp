@@ -15,30 +15,37 @@ namespace {
 
 constexpr std::string_view fileHeader = "vorlix registry 1";
 
+// Both write into a buffer sized beforehand: a key path can be thousands
+// of bytes long, and one with a backslash every few characters is common.
 std::string escapeField(std::string_view field) {
-    std::string escaped;
+    std::string escaped(2 * field.size(), '\0');
+    char* out = escaped.data();
     for (char c : field) {
         switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\t': escaped += "\\t"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            default: escaped += c;
+            case '\\': *out++ = '\\'; *out++ = '\\'; break;
+            case '\t': *out++ = '\\'; *out++ = 't'; break;
+            case '\n': *out++ = '\\'; *out++ = 'n'; break;
+            case '\r': *out++ = '\\'; *out++ = 'r'; break;
+            default: *out++ = c;
         }
     }
+    escaped.resize(static_cast<std::size_t>(out - escaped.data()));
     return escaped;
 }
 
 std::string unescapeField(std::string_view field) {
-    std::string text;
+    std::string text(field.size(), '\0');
+    char* out = text.data();
     for (std::size_t i = 0; i < field.size(); ++i) {
+        // A backslash that ends the field stands for itself.
         if (field[i] != '\\' || i + 1 == field.size()) {
-            text += field[i];
+            *out++ = field[i];
             continue;
         }
-        char next = field[++i];
-        text += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        const char next = field[++i];
+        *out++ = next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
@@ -131,13 +138,16 @@ std::map<std::string, RegistryKey>::const_iterator RegistryHive::firstBelow(cons
 }
 
 RegistryKey* RegistryHive::find(std::string_view path) {
-    std::string id = pathId(path);
+    return findById(pathId(path), path);
+}
+
+RegistryKey* RegistryHive::findById(const std::string& id, std::string_view path) {
     if (auto found = keys_.find(id); found != keys_.end()) return &found->second;
     const auto below = firstBelow(id);
     if (below == keys_.end()) return nullptr;
     // Spelled as the key below it spells it.
     RegistryKey key{below->second.path.substr(0, path.size()), {}};
-    return &keys_.emplace(std::move(id), std::move(key)).first->second;
+    return &keys_.emplace(id, std::move(key)).first->second;
 }
 
 bool RegistryHive::exists(std::string_view path) const {
@@ -146,8 +156,9 @@ bool RegistryHive::exists(std::string_view path) const {
 }
 
 RegistryKey& RegistryHive::create(std::string_view path) {
-    if (RegistryKey* existing = find(path)) return *existing;
-    return keys_.emplace(pathId(path), RegistryKey{std::string(path), {}}).first->second;
+    std::string id = pathId(path);
+    if (RegistryKey* existing = findById(id, path)) return *existing;
+    return keys_.emplace(std::move(id), RegistryKey{std::string(path), {}}).first->second;
 }
 
 bool RegistryHive::remove(std::string_view path) {

@@ -49,6 +49,8 @@ public:
 private:
     // The first key stored below the one of that upper-case path, or end.
     std::map<std::string, RegistryKey>::const_iterator firstBelow(const std::string& id) const;
+    // find() for a path already put in upper case.
+    RegistryKey* findById(const std::string& id, std::string_view path);
 
     std::map<std::string, RegistryKey> keys_;  // by upper-case path: the root and the keys created
 };
