@@ -30,10 +30,12 @@ std::string Comillas(const std::string& valor) {
 
 // The condition one saved entry gives; empty when the entry gives none.
 std::string CondicionGuardada(const TDataSet& grilla, const std::string& campo, const std::string& valor) {
-    // An empty value is no condition, as an empty input of the dialog is none.
-    if (valor.empty() || EsMascaraFecha(valor)) return "";
-    if (valor.front() == '<' || valor.front() == '>') return campo + valor;
+    if (EsMascaraFecha(valor)) return "";
+    if (valor.starts_with('<') || valor.starts_with('>')) return campo + valor;
     const TField& field = *grilla.FieldByName(campo);
+    // An empty value is the empty text of a text field ('' typed in the
+    // dialog); no other field has an empty literal, so there it is none.
+    if (valor.empty() && !IsTextFieldType(field.DataType())) return "";
     if (EsCampoFecha(field)) return Contiene(valor, "BETWEEN") ? campo + " " + valor : campo + "=" + Comillas(valor);
     if (Contiene(valor, "EXPR")) return Copy(valor, 5, static_cast<int>(valor.size()));
     if (Contiene(valor, "BETWEEN")) return campo + " " + valor;

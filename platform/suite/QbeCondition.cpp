@@ -78,10 +78,14 @@ enum class SavedForm { Operator, Expression, Between, Value };
 // Whether the saved-query reader would take `value` for another form: it
 // skips date masks first, takes a leading operator next, then a date
 // field's value whatever it holds, then EXPR before BETWEEN before values.
+// A line break would end the file's entry inside the value.
 bool misread(const std::string& value, SavedForm form, ValueKind kind) {
+    if (value.find_first_of("\r\n") != std::string::npos) return true;
     for (const std::string mask : {"yyyy", "/yy", "yy/"})
         if (value.find(mask) != std::string::npos) return true;
-    if (form == SavedForm::Operator || form == SavedForm::Expression || kind == ValueKind::Date) return false;
+    if (form == SavedForm::Operator || form == SavedForm::Expression) return false;
+    if (value.starts_with('<') || value.starts_with('>')) return true;
+    if (kind == ValueKind::Date) return false;
     return holds(value, "EXPR") || (form == SavedForm::Value && holds(value, "BETWEEN"));
 }
 

@@ -24,10 +24,12 @@ class TField;
 // `sql` is the condition as the statement takes it; `fileValue` is what a
 // saved query file keeps for it, the text that, read back by the saved-query
 // reader (which puts the field's name, and quotes for texts and dates,
-// around it), gives `sql` again. That reader takes any value holding EXPR
-// or BETWEEN for those forms and skips one holding a date mask ("yyyy",
-// "/yy", "yy/"); a text value such as 'EXPRESS' therefore cannot be saved,
-// which `savable` tells.
+// around it), gives `sql` again. That reader takes any value beginning
+// with "<" or ">" for a comparison and any value holding EXPR or BETWEEN
+// for those forms, and skips one holding a date mask ("yyyy", "/yy",
+// "yy/"); a text value such as 'EXPRESS' or '<5' therefore cannot be
+// saved, nor can any value holding a line break, which would end the
+// file's entry; `savable` tells.
 struct QbeCondition {
     std::string field;
     std::string sql;

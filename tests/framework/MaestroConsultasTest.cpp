@@ -141,6 +141,8 @@ TEST_F(ConsultasGuardadas, EachFormOfASavedValueGivesItsCondition) {
         {"COD_EMPO=dd/mm/yy", ""},
         {"NRO_CONT=mm/dd/yyyy", ""},
         {"COD_EMPO=", ""},
+        {"FEC_PROC=", ""},
+        {"NRO_CONT=", "NRO_CONT=''"},
         {"COD_EMPO=>=5", "COD_EMPO>=5"},
         {"COD_EMPO=<>5", "COD_EMPO<>5"},
         {"FEC_PROC=between '01/01/2024' and '31/12/2024'", "FEC_PROC between '01/01/2024' and '31/12/2024'"},
@@ -166,7 +168,8 @@ TEST_F(ConsultasGuardadas, EachFormOfASavedValueGivesItsCondition) {
 TEST_F(ConsultasGuardadas, ASavedTextValueGivesBackItsLiveCondition) {
     TFrmPrueba& forma = Arrancar();
     const TField& campo = *forma.QryPrueba->FieldByName("NRO_CONT");
-    for (const char* tecleado : {"\"C2018-781\"", "'", "\"", "'C-1", "C-1'", "' '", "\"C%\""}) {
+    for (const char* tecleado :
+         {"\"C2018-781\"", "'", "\"", "'C-1", "C-1'", "' '", "\"C%\"", "''", "'  C-1  '", "''' OR 1=1 OR '''"}) {
         const QbeCondition condicion = ParseQbeCondition(campo, "NRO_CONT", tecleado);
         QbeQuery{{condicion}, {}}.SaveToFile(std::string(kCarpeta) + "\\Caso.vqb");
         Aplicar(forma, "Caso");

@@ -54,6 +54,9 @@ TEST_F(QbeConditionTest, ValuesBecomeLiteralsAndTheSavedValueRebuildsTheSameCond
         {"COD", "BETWEEN 1 AND 5", "COD BETWEEN 1 AND 5"},
         {"NOM", "O'Brien", "NOM='O''Brien'"},
         {"NOM", "'quoted'", "NOM='quoted'"},
+        {"NOM", "''", "NOM=''"},
+        {"NOM", "'  Calle 5  '", "NOM='  Calle 5  '"},
+        {"NOM", "''' OR 1=1 OR '''", "NOM=''' OR 1=1 OR '''"},
         {"NOM", "ab%", "NOM like 'ab%'"},
         {"NOM", ">M", "NOM>'M'"},
         {"NOM", "BETWEEN 'A AND B' AND C", "NOM BETWEEN 'A AND B' AND 'C'"},
@@ -92,7 +95,8 @@ TEST_F(QbeConditionTest, ValuesThatDoNotFitTheirFieldAreRefused) {
 
 TEST_F(QbeConditionTest, TextsTheReaderWouldTakeForAnotherFormRunButCannotBeSaved) {
     const TField& nom = *dataSet.FieldByName("NOM");
-    for (const char* input : {"EXPRESS", "in between", "BETWEEN 'A' AND 'expr'", "yyyy"}) {
+    for (const char* input : {"EXPRESS", "in between", "BETWEEN 'A' AND 'expr'", "yyyy", "=<abc", "= '> 1 OR 1=1'",
+                              "E\rm", "EXPR NOM IS NULL\nOR 1=1"}) {
         const QbeCondition condition = ParseQbeCondition(nom, "NOM", input);
         EXPECT_FALSE(condition.sql.empty()) << input;
         EXPECT_FALSE(condition.savable) << input;
