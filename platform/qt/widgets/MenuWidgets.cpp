@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/qt/HintLine.h"
 #include "platform/qt/widgets/KeyTranslation.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/UserInput.h"
 
@@ -14,16 +16,28 @@ MenuItemWidget* viewOf(const TMenuItem* item) {
     return item ? dynamic_cast<MenuItemWidget*>(item->View()) : nullptr;
 }
 
+void showHint(const std::string& hint) {
+    DispatchToApplication(Application(), [&hint] { Application()->SetHint(LongHint(hint)); });
+}
+
+// A menu that closes leaves the hint line empty, as no item is highlighted.
+QMenu* newMenu() {
+    auto* menu = new QMenu;
+    QObject::connect(menu, &QMenu::aboutToHide, [] { showHint({}); });
+    return menu;
+}
+
 }  // namespace
 
 MenuItemWidget::MenuItemWidget(TMenuItem& item) : item_(item) {
     if (item_.IsMenuRoot()) {
         if (dynamic_cast<TMainMenu*>(item_.Owner())) bar_ = new QMenuBar;
-        else menu_ = new QMenu;
+        else menu_ = newMenu();
         return;
     }
     action_ = new QAction(this);
     connect(action_, &QAction::triggered, this, [this] { UserChoose(item_); });
+    connect(action_, &QAction::hovered, this, [this] { showHint(item_.Hint()); });
     for (int change = 0; change <= static_cast<int>(kLastViewChange); ++change) show(static_cast<ViewChange>(change));
     if (MenuItemWidget* parent = viewOf(item_.Parent())) parent->showSubItems(this);
 }
@@ -77,7 +91,7 @@ void MenuItemWidget::show(ViewChange change) {
 }
 
 void MenuItemWidget::showSubItems(const MenuItemWidget* arriving) {
-    if (!bar_ && !menu_ && item_.Count() > 0) menu_ = new QMenu;
+    if (!bar_ && !menu_ && item_.Count() > 0) menu_ = newMenu();
     QWidget* holder = SubItemsWidget();
     if (!holder) return;
     for (QAction* action : holder->actions()) holder->removeAction(action);

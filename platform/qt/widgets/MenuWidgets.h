@@ -17,7 +17,9 @@ class TPopupMenu;
 // popup menu's root item as a menu; every other item is an action in its
 // parent's bar or menu, with a menu of its own while it has sub-items. A
 // chosen action (a click or its shortcut) chooses the item as the headless
-// script does (UserChoose).
+// script does (UserChoose). The item highlighted, by the mouse or the keys,
+// makes its hint (the long part) the application's, which the hint line
+// shows; a menu that closes leaves it empty.
 class MenuItemWidget : public QObject, public MenuItemView {
 public:
     explicit MenuItemWidget(TMenuItem& item);

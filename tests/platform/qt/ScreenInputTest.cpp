@@ -24,6 +24,7 @@
 #include "platform/suite/TVxFecha.h"
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/Panels.h"
 #include "tests/platform/qt/ScreenFixture.h"
 #include "tests/platform/qt/support/ModalAnswer.h"
 
@@ -142,6 +143,23 @@ TEST_F(ScreenInputTest, AColumnSizedByItsTitlesEdgeKeepsItsWidth) {
     QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbInsert), Qt::LeftButton);
     EXPECT_EQ(titles.sectionSize(column), 120);
     DtmNmZolta->QryNmZolta->Cancel();
+}
+
+TEST_F(ScreenInputTest, TheMenuItemHighlightedByTheKeysShowsItsHintInTheScreensHintPanel) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    const std::string welcome = screen.PD->Caption();
+    auto& copiar = dynamic_cast<TMenuItem&>(*screen.FindComponent("Copiar1"));
+    copiar.SetHint("Copiar|Copia el registro actual");
+    QTest::keyClick(&Window(), Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(screen.PD->Caption(), "Copia el registro actual");
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(screen.PD->Caption(), welcome) << "an item without a hint";
+    QTest::keyClick(menu, Qt::Key_Up);
+    EXPECT_EQ(screen.PD->Caption(), "Copia el registro actual");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(screen.PD->Caption(), welcome);
 }
 
 TEST_F(ScreenInputTest, TheMenuShortcutsReachTheirItems) {
