@@ -446,7 +446,9 @@ TEST_F(FrmNmZoltaTest, TheConnectionLineNamesTheServersEngineInItsColour) {
     const std::string engine = TestDatabases::OnPostgres() ? "PG" : "SQLITE";
     EXPECT_NE(screen.InfoBde->Caption().find("Motor :" + engine + "  Base :"), std::string::npos)
         << screen.InfoBde->Caption();
-    if (TestDatabases::OnPostgres()) EXPECT_EQ(screen.pnlMotor->Color(), clGreen);
+    if (TestDatabases::OnPostgres()) {
+        EXPECT_EQ(screen.pnlMotor->Color(), clGreen);
+    }
 }
 
 TEST_F(FrmNmZoltaTest, TheCompanyLabelsStartTheProgramsOfTheServersAnswerInTheirOrder) {

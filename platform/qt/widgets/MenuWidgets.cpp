@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/qt/HintLine.h"
+#include "platform/qt/widgets/Glyphs.h"
 #include "platform/qt/widgets/KeyTranslation.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Menus.h"
@@ -73,7 +74,8 @@ void MenuItemWidget::show(ViewChange change) {
     if (!action_) return;
     switch (change) {
         case ViewChange::Text:
-            action_->setText(QString::fromStdString(item_.Caption()));
+            // A separator with a text would be drawn as a section's title.
+            action_->setText(item_.IsLine() ? QString() : QString::fromStdString(item_.Caption()));
             action_->setSeparator(item_.IsLine());
             break;
         case ViewChange::ShortCut:
@@ -86,6 +88,7 @@ void MenuItemWidget::show(ViewChange change) {
             action_->setChecked(item_.Checked());
             break;
         case ViewChange::Hint: action_->setStatusTip(QString::fromStdString(item_.Hint())); break;
+        case ViewChange::Glyph: action_->setIcon(GlyphIcon(item_.Bitmap(), 1)); break;
         default: break;
     }
 }

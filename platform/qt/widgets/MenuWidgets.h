@@ -19,7 +19,8 @@ class TPopupMenu;
 // chosen action (a click or its shortcut) chooses the item as the headless
 // script does (UserChoose). The item highlighted, by the mouse or the keys,
 // makes its hint (the long part) the application's, which the hint line
-// shows; a menu that closes leaves it empty.
+// shows; a menu that closes leaves it empty. An item's bitmap is its
+// action's icon.
 class MenuItemWidget : public QObject, public MenuItemView {
 public:
     explicit MenuItemWidget(TMenuItem& item);

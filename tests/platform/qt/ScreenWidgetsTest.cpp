@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "platform/qt/WidgetBinding.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/Menus.h"
 #include "tests/platform/qt/ScreenFixture.h"
 #include "tests/platform/qt/support/ModalAnswer.h"
 #include "tests/platform/qt/support/Screenshot.h"
@@ -79,6 +82,32 @@ TEST_F(ScreenTest, TheNavigatorsButtonsShowTheirPictures) {
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
     GrabToPng(navigator, "navigator");
+}
+
+// The tools that the start-up adds to the menus carry the pictures they
+// load; the others show none. A separator is a plain line.
+TEST_F(ScreenTest, TheToolsMenusItemsShowTheirPictures) {
+    QMenuBar& bar = *Window().findChild<QMenuBar*>();
+    const TMenuItem& tools = *FrmNmZolta->Correo1;
+    QAction* toolsAction = nullptr;
+    for (QAction* action : bar.actions())
+        if (action->menu() && action->isVisible() && action->text() == tools.Caption().c_str()) toolsAction = action;
+    ASSERT_NE(toolsAction, nullptr);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(toolsAction).center());
+    QMenu& menu = *toolsAction->menu();
+    ASSERT_TRUE(menu.isVisible());
+    const QList<QAction*> shown = menu.actions();
+    ASSERT_EQ(shown.size(), tools.Count());
+    int pictured = 0;
+    for (int i = 0; i < tools.Count(); ++i) {
+        const bool loaded = !tools.Items(i)->Bitmap().Empty();
+        EXPECT_EQ(!shown[i]->icon().isNull(), loaded) << tools.Items(i)->Caption();
+        EXPECT_EQ(shown[i]->isSeparator(), shown[i]->text().isEmpty()) << i;
+        pictured += loaded;
+    }
+    EXPECT_EQ(pictured, 6);
+    EXPECT_FALSE(IsBlank(GrabToPng(menu, "tools-menu")));
+    QTest::keyClick(&menu, Qt::Key_Escape);
 }
 
 TEST_F(ScreenTest, TheScreenAndItsDialogsAreDrawn) {
