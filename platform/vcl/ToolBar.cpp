@@ -24,12 +24,16 @@ void TToolBar::SetButtonHeight(int height) {
 void TToolBar::SetImages(TImageList* images) {
     if (images == images_) return;
     SetComponentReference(*this, images_, images);
-    Changed(ViewChange::Glyph);
+    imagesChanged();
 }
 
 void TToolBar::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
-    if (ClearIfFreed(images_, component, operation)) Changed(ViewChange::Glyph);
+    if (ClearIfFreed(images_, component, operation)) imagesChanged();
+}
+
+void TToolBar::imagesChanged() {
+    for (int i = 0; i < ButtonCount(); ++i) Buttons(i)->Changed(ViewChange::Glyph);
 }
 
 int TToolBar::ButtonCount() const {
@@ -53,7 +57,11 @@ void TToolBar::AlignControls() {
         TToolButton* button = Buttons(i);
         const bool separator = button->Style() == TToolButtonStyle::tbsSeparator ||
                                button->Style() == TToolButtonStyle::tbsDivider;
-        button->SetBounds(button->Left(), button->Top(), separator ? button->Width() : buttonWidth_, buttonHeight_);
+        const int width = separator ? button->Width()
+                          : button->Style() == TToolButtonStyle::tbsDropDown
+                              ? buttonWidth_ + TToolButton::kDropDownArrowWidth
+                              : buttonWidth_;
+        button->SetBounds(button->Left(), button->Top(), width, buttonHeight_);
     }
 }
 

@@ -24,13 +24,16 @@ public:
     int ButtonCount() const;
     TToolButton* Buttons(int index) const;
     // Sizes every button to ButtonWidth by ButtonHeight (separators keep
-    // their width).
+    // their width; a drop-down button adds its arrow's).
     void AlignControls() override;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // The buttons draw their images from the list.
+    void imagesChanged();
+
     int buttonWidth_ = 23;
     int buttonHeight_ = 22;
     TImageList* images_ = nullptr;
@@ -45,6 +48,8 @@ enum class TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tb
 // A button of a tool bar. A drop-down button opens its DropdownMenu from
 // its arrow; a click on the button itself runs OnClick.
 class TToolButton : public TControl {
+    friend class TToolBar;
+
 public:
     explicit TToolButton(TComponent* owner);
 
@@ -58,6 +63,8 @@ public:
     void SetDown(bool down) { UpdateProperty(down_, down, ViewChange::State); }
     // The arrow of a drop-down button: opens the menu for this button.
     void DropDown();
+    // How much wider than the bar's ButtonWidth a drop-down button is.
+    static constexpr int kDropDownArrowWidth = 15;
 
     void Click() override;
 

@@ -2,15 +2,21 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include "platform/dbctrls/DBNavigator.h"
 #include "platform/qt/widgets/Glyphs.h"
+#include "platform/qt/widgets/MenuWidgets.h"
 #include "platform/qt/widgets/NavigatorGlyphs.h"
 #include "platform/qt/widgets/TextOf.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/ToolBar.h"
 
 PushButtonWidget::PushButtonWidget(TButton& button) : ControlWidget(button, new QPushButton) {
@@ -93,6 +99,8 @@ void ToolButtonWidget::Show(ViewChange change) {
         case ViewChange::Style:
             widget->setEnabled(!separator && button().Enabled());
             widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            widget->setPopupMode(button().Style() == TToolButtonStyle::tbsDropDown ? QToolButton::MenuButtonPopup
+                                                                                     : QToolButton::DelayedPopup);
             break;
         case ViewChange::State:
             widget->setCheckable(button().Style() == TToolButtonStyle::tbsCheck);
@@ -100,6 +108,35 @@ void ToolButtonWidget::Show(ViewChange change) {
             break;
         default: ControlWidget::Show(change);
     }
+}
+
+bool ToolButtonWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Widget() && event->type() == QEvent::MouseButtonPress) {
+        const auto& press = static_cast<QMouseEvent&>(*event);
+        if (press.button() == Qt::LeftButton && onArrow(press.position().toPoint()) && Widget()->isEnabled()) {
+            dropDown();
+            return true;
+        }
+    }
+    return ControlWidget::eventFilter(watched, event);
+}
+
+bool ToolButtonWidget::onArrow(const QPoint& at) const {
+    auto* widget = static_cast<QToolButton*>(Widget());
+    if (widget->popupMode() != QToolButton::MenuButtonPopup) return false;
+    QStyleOptionToolButton option;
+    option.initFrom(widget);
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    option.features = QStyleOptionToolButton::MenuButtonPopup;
+    return widget->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, widget).contains(at);
+}
+
+void ToolButtonWidget::dropDown() {
+    TPopupMenu* popup = button().DropdownMenu();
+    const QPointer<QWidget> widget(Widget());
+    button().DropDown();
+    QMenu* menu = popup ? QMenuOf(*popup) : nullptr;
+    if (menu && widget) menu->exec(widget->mapToGlobal(QPoint(0, widget->height())));
 }
 
 CheckBoxWidget::CheckBoxWidget(TCheckBox& box) : ControlWidget(box, new QCheckBox) {

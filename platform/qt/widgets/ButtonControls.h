@@ -32,16 +32,20 @@ private:
 };
 
 // A tool bar's button: its image from the bar's image list, a separator
-// for the separator styles.
+// for the separator styles. A drop-down button draws its arrow; a press on
+// the arrow drops its menu down (DropDown, then the menu shows below).
 class ToolButtonWidget : public ControlWidget {
 public:
     explicit ToolButtonWidget(TToolButton& button);
 
 protected:
     void Show(ViewChange change) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TToolButton& button() const;
+    bool onArrow(const QPoint& at) const;
+    void dropDown();
 };
 
 // A check box; a click toggles it in the control.

@@ -5,7 +5,10 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "distribution/DtmNmZolta.h"
@@ -20,11 +23,14 @@
 #include "platform/suite/SDCOMConnection.h"
 #include "platform/suite/TVNavegador.h"
 #include "platform/suite/TVPField.h"
+#include "platform/suite/TVXDBQbe.h"
 #include "platform/suite/TVorlixDBgrid.h"
 #include "platform/suite/TVxFecha.h"
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Panels.h"
+#include "platform/vcl/ToolBar.h"
+#include "platform/win/Paths.h"
 #include "tests/platform/qt/ScreenFixture.h"
 #include "tests/platform/qt/support/ModalAnswer.h"
 
@@ -143,6 +149,27 @@ TEST_F(ScreenInputTest, AColumnSizedByItsTitlesEdgeKeepsItsWidth) {
     QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbInsert), Qt::LeftButton);
     EXPECT_EQ(titles.sectionSize(column), 120);
     DtmNmZolta->QryNmZolta->Cancel();
+}
+
+// "Ejecutar Filtros" lists the saved queries; its arrow drops them down,
+// and the one chosen filters the grid.
+TEST_F(ScreenInputTest, TheFilterButtonsArrowDropsDownTheSavedQueries) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    const std::filesystem::path folder = MapWindowsPath(screen.DBQbe1->CarpetaConsultas());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Empresa 4.vqb") << "[SQL]\r\nCOD_EMPO=4\r\n";
+    auto& button = static_cast<QToolButton&>(*WidgetOf(*FindComponentAs<TToolButton>(screen, "TBtnFiltro")));
+    EXPECT_FALSE(button.icon().isNull());
+    QTest::mouseClick(&button, Qt::LeftButton, {}, {4, button.height() / 2});
+    QTimer::singleShot(0, [] {
+        QWidget* list = QApplication::activePopupWidget();
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    QTest::mousePress(&button, Qt::LeftButton, {}, {button.width() - 4, button.height() / 2});
+    EXPECT_NE(DtmNmZolta->QryNmZolta->CommandText().find("Where COD_EMPO=4"), std::string::npos);
+    EXPECT_GT(DtmNmZolta->QryNmZolta->RecordCount(), 0);
 }
 
 TEST_F(ScreenInputTest, TheMenuItemHighlightedByTheKeysShowsItsHintInTheScreensHintPanel) {
