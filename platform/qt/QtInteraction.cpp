@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <filesystem>
 #include <map>
 
 #include "platform/qt/DateChoice.h"
@@ -17,6 +18,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DialogChoices.h"
 #include "platform/vcl/Form.h"
+#include "platform/win/Paths.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ QMessageBox::StandardButton standardButton(TModalResult result) {
         case mrYesToAll: return QMessageBox::YesToAll;
         default: return QMessageBox::NoButton;
     }
+}
+
+// The folder a file dialog opens in: the request's, found as the module's
+// paths are, or its nearest existing parent, since Qt takes a folder that
+// is not there for a file's name.
+QString startFolder(const std::string& initialDir) {
+    if (initialDir.empty()) return {};
+    std::filesystem::path folder = ResolvePath(initialDir);
+    std::error_code error;
+    while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+    return QString::fromStdString(folder.string());
 }
 
 QWidget* dialogParent() {
@@ -105,14 +118,13 @@ bool QtInteraction::WaitModal(TForm& form) {
 }
 
 bool QtInteraction::ChooseFile(FileDialogRequest& request) {
-    QFileDialog dialog(dialogParent(), QString::fromStdString(request.title),
-                       QString::fromStdString(request.initialDir));
+    QFileDialog dialog(dialogParent(), QString::fromStdString(request.title), startFolder(request.initialDir));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.filter));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
-    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(ResolvePath(request.fileName).string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     request.fileName = dialog.selectedFiles().constFirst().toStdString();
     return true;

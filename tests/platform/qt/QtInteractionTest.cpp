@@ -23,6 +23,7 @@
 #include "platform/vcl/HeadlessInteraction.h"
 #include "platform/vcl/Panels.h"
 #include "platform/vcl/Screen.h"
+#include "platform/win/Paths.h"
 #include "tests/platform/qt/support/ModalAnswer.h"
 #include "tests/platform/qt/support/QtTestApplication.h"
 #include "tests/platform/qt/support/Screenshot.h"
@@ -177,6 +178,30 @@ TEST_F(QtInteractionTest, ASaveDialogTakesTheTypedNameWithTheDefaultExtension) {
 
     WhenModalOpens([](QWidget& window) { pressKey(window, Qt::Key_Escape); });
     EXPECT_FALSE(interaction().ChooseFile(request));
+}
+
+// A folder the module names with a Windows path opens where that path
+// lives, or in its nearest parent there while it is not made yet; the
+// name to type stays empty.
+TEST_F(QtInteractionTest, AFileDialogOpensInTheFolderOfTheModulesWindowsPath) {
+    ASSERT_TRUE(ForceDirectories("c:\\Vorlix\\Consultas"));
+    const std::filesystem::path consultas = MapWindowsPath("c:\\Vorlix\\Consultas");
+    for (const char* initialDir : {"c:\\Vorlix\\Consultas", "c:\\Vorlix\\Consultas\\TFrmNueva"}) {
+        FileDialogRequest request;
+        request.kind = FileDialogKind::Save;
+        request.initialDir = initialDir;
+        std::filesystem::path shown;
+        QString typed;
+        WhenModalOpens([&](QWidget& window) {
+            auto& dialog = static_cast<QFileDialog&>(window);
+            shown = dialog.directory().absolutePath().toStdString();
+            typed = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+            pressKey(window, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(interaction().ChooseFile(request));
+        EXPECT_EQ(shown, consultas) << initialDir;
+        EXPECT_EQ(typed.toStdString(), "") << initialDir;
+    }
 }
 
 TEST_F(QtInteractionTest, TheColourDialogOffersTheColourAndGivesBackTheOneTyped) {
