@@ -66,6 +66,7 @@ const std::set<std::pair<std::string, std::string>> kUnseen{
     {"TCustomEdit", "AutoSelect"},  // what entering by the keyboard selects
     {"TLabel", "FocusControl"},   // where the accelerator sends the focus
     {"TToolButton", "DropdownMenu"},  // opened from the arrow, which Style shows
+    {"TToolBar", "Images"},           // shows as the images of its buttons
     {"TDBGrid", "DefaultDrawing"},    // whether the program draws cells itself
     {"TDBRadioGroup", "Values.Strings"},  // the field values behind the items
     // They show as the bounds of the controls they place.
