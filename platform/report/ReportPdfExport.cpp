@@ -1,20 +1,32 @@
 #include "platform/report/ReportPdfExport.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
+#include <string_view>
 
 #include "platform/report/ReportExpression.h"
 #include "platform/report/ReportGui.h"
 #include "platform/report/ReportPagePainter.h"
 #include "platform/report/ReportQt.h"
 #include "platform/rtl/ClassRegistry.h"
+#include "platform/win/ReplacedFile.h"
 
+// The document is drawn in memory and then written beside the file, which
+// it replaces only once it is whole: Qt's writer does not report a file
+// that could not be written to the end.
 void TReportPDFExport::Write(const std::filesystem::path& file, const PreparedReport& report) {
     EnsureReportGui();
-    QPdfWriter writer(QString::fromStdString(file.string()));
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&document);
     writer.setResolution(static_cast<int>(kLayoutDotsPerMillimetre * 25.4 + 0.5));
     writer.setTitle(ToQString(title_));
     writer.setCreator("VorliX");
-    if (!ReportPagePainter().DrawPages(writer, report)) throw EReportError("Cannot write " + file.string());
+    if (!ReportPagePainter().DrawPages(writer, report)) throw EReportError("Cannot draw " + file.string());
+    const QByteArray& bytes = document.data();
+    WriteReplacing(file, [&](const std::filesystem::path& temporary) {
+        WriteWholeFile(temporary, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    });
 }
 
 void RegisterPdfExportClasses(ClassRegistry& registry) {

@@ -248,46 +248,50 @@ TEST_F(ReportTest, ACancelledSaveDialogExportsNothing) {
     EXPECT_TRUE(fixture.Xls().FileName().empty());
 }
 
-// A workbook that cannot be written says which file and why, never naming the
-// temporary file it was written to, and leaves the earlier workbook as it was.
-TEST_F(ReportTest, AFailedSpreadsheetExportLeavesTheEarlierWorkbook) {
+// A workbook or a document that cannot be written says which file and why,
+// never naming the temporary file it was written to, and leaves the earlier
+// file as it was.
+TEST_F(ReportTest, AFailedExportLeavesTheEarlierFile) {
     const std::filesystem::path folder = VorlixRoot() / "exports";
-    std::filesystem::create_directories(folder / "carpeta.xlsx");
     fixture.Cruce().PrepareReport();
-    fixture.Xls().SetShowDialog(false);
-    fixture.Xls().SetFileName((folder / "libro.xlsx").string());
-    ASSERT_TRUE(fixture.Cruce().Export(fixture.Xls()));
-    const std::string earlier = ReadFileText(folder / "libro.xlsx").value();
-    // Under a small file size limit the workbook's own writing fails.
+    // Under a small file size limit the file's own writing fails.
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, SIG_IGN);
-    struct Case {
-        const char* file;
-        rlim_t sizeLimit;
-    };
-    for (const Case& c : {Case{"carpeta.xlsx", unlimited.rlim_cur}, Case{"libro.xlsx", 64}}) {
-        const std::filesystem::path target = folder / c.file;
-        fixture.Xls().SetFileName(target.string());
-        rlimit limited = unlimited;
-        limited.rlim_cur = c.sizeLimit;
-        setrlimit(RLIMIT_FSIZE, &limited);
-        const std::string message = [&] {
-            try {
-                fixture.Cruce().Export(fixture.Xls());
-            } catch (const EReportError& error) {
-                return error.Message;
-            }
-            return std::string("no error");
-        }();
-        setrlimit(RLIMIT_FSIZE, &unlimited);
-        const std::string expected = "No fue posible escribir el archivo " + target.string() + ": ";
-        EXPECT_EQ(message.substr(0, expected.size()), expected) << message;
-        EXPECT_EQ(message.find(".tmp"), std::string::npos) << message;
+    for (TReportExportFilter* filter : std::initializer_list<TReportExportFilter*>{&fixture.Xls(), &fixture.Pdf()}) {
+        const std::string extension = filter == &fixture.Xls() ? ".xlsx" : ".pdf";
+        std::filesystem::create_directories(folder / ("carpeta" + extension));
+        filter->SetShowDialog(false);
+        filter->SetFileName((folder / ("libro" + extension)).string());
+        ASSERT_TRUE(fixture.Cruce().Export(*filter));
+        const std::string earlier = ReadFileText(folder / ("libro" + extension)).value();
+        struct Case {
+            const char* file;
+            rlim_t sizeLimit;
+        };
+        for (const Case& c : {Case{"carpeta", unlimited.rlim_cur}, Case{"libro", 64}}) {
+            const std::filesystem::path target = folder / (c.file + extension);
+            filter->SetFileName(target.string());
+            rlimit limited = unlimited;
+            limited.rlim_cur = c.sizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            const std::string message = [&] {
+                try {
+                    fixture.Cruce().Export(*filter);
+                } catch (const EReportError& error) {
+                    return error.Message;
+                }
+                return std::string("no error");
+            }();
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+            const std::string expected = "No fue posible escribir el archivo " + target.string() + ": ";
+            EXPECT_EQ(message.substr(0, expected.size()), expected) << message;
+            EXPECT_EQ(message.find(".tmp"), std::string::npos) << message;
+        }
+        EXPECT_EQ(ReadFileText(folder / ("libro" + extension)), earlier) << extension;
     }
     std::signal(SIGXFSZ, SIG_DFL);
-    EXPECT_EQ(ReadFileText(folder / "libro.xlsx"), earlier);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "no temporary file stays";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 4) << "no temporary file stays";
 }
 
 TEST_F(ReportTest, WithoutAPrinterPrintingSaysSoAfterThePrintDialogAndPrintsNothing) {
