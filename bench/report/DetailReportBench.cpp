@@ -2,7 +2,10 @@
 // and a shaded box per row, sums per group, page header and footer) over
 // 10,000 in-memory rows, against a plain loop over the same rows that
 // formats the same texts and sums. The ratio of the two is the engine's
-// cost over the formatting it cannot avoid.
+// cost over the formatting it cannot avoid; the rows, their names and the
+// datasets' reading are the same on both sides. The screen's print button,
+// over the server's rows with their names, is measured in
+// bench/distribution/PrintButtonBench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <string>
