@@ -148,11 +148,12 @@ bool TDtmNmZolta::Exists(SClientDataSet& dataSet, std::initializer_list<LookUpPa
 const SLookUpMemory::Answer& TDtmNmZolta::Remembered(SClientDataSet& dataSet,
                                                      std::initializer_list<LookUpParam> params) {
     std::vector<Variant> key;
+    key.reserve(params.size());
     for (const auto& [name, source] : params) key.push_back(source->Value());
     return names_->Ask(dataSet, key, [&] { LookUp(dataSet, params); });
 }
 
-std::string TDtmNmZolta::NameOf(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params,
+const std::string& TDtmNmZolta::NameOf(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params,
                                 const TField& name) {
     return Remembered(dataSet, params).Text(name);
 }
@@ -210,36 +211,40 @@ void TDtmNmZolta::QryNmZoltaVAL_TRANValidate(TField* Sender) {
 }
 
 void TDtmNmZolta::QryNmZoltaCalcFields(TDataSet*) {
-    for (TStringField* name : {QryNmZoltaDtfNmbEmpr, QryNmZoltaDtfNmbEmpl, QryNmZoltaDtfApeEmpl, QryNmZoltaDtfNmbEmpd,
-                               QryNmZoltaDtfNmbCcos, QryNmZoltaDtfNmbConc, QryNmZoltaDtfNmbCuen})
-        name->SetAsString("");
+    // Each name is written once: its look-up's text, or empty text when the
+    // row lacks the codes it is looked up by.
+    static const std::string none;
+    const std::string *origin = &none, *firstName = &none, *lastName = &none, *payConcept = &none;
+    const std::string *destination = &none, *costCentre = &none, *account = &none;
     if (!QryNmZoltaCOD_EMPO->IsNull()) {
-        QryNmZoltaDtfNmbEmpr->SetAsString(
-            NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}}, *QryGnEmpreNOM_EMPR));
+        origin = &NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}}, *QryGnEmpreNOM_EMPR);
         if (!QryNmZoltaCOD_EMPL->IsNull()) {
             const SLookUpMemory::Answer& employee =
                 Remembered(*QryBiEmple, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}, {"PFL_COD_EMPL", QryNmZoltaCOD_EMPL}});
-            QryNmZoltaDtfNmbEmpl->SetAsString(employee.Text(*QryBiEmpleNOM_EMPL));
-            QryNmZoltaDtfApeEmpl->SetAsString(employee.Text(*QryBiEmpleAPE_EMPL));
+            firstName = &employee.Text(*QryBiEmpleNOM_EMPL);
+            lastName = &employee.Text(*QryBiEmpleAPE_EMPL);
         }
         if (!QryNmZoltaCOD_CONC->IsNull())
-            QryNmZoltaDtfNmbConc->SetAsString(NameOf(
-                *QryNmConce, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}, {"PSM_COD_CONC", QryNmZoltaCOD_CONC}},
-                *QryNmConceNOM_CONC));
+            payConcept = &NameOf(*QryNmConce, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPO}, {"PSM_COD_CONC", QryNmZoltaCOD_CONC}},
+                              *QryNmConceNOM_CONC);
     }
     if (!QryNmZoltaCOD_EMPD->IsNull()) {
-        QryNmZoltaDtfNmbEmpd->SetAsString(
-            NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPD}}, *QryGnEmpreNOM_EMPR));
+        destination = &NameOf(*QryGnEmpre, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPD}}, *QryGnEmpreNOM_EMPR);
         if (!QryNmZoltaCOD_CCOS->IsNull())
-            QryNmZoltaDtfNmbCcos->SetAsString(NameOf(
-                *QryGnCcost, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPD}, {"PSM_COD_CCOS", QryNmZoltaCOD_CCOS}},
-                *QryGnCcostNOM_CCOS));
+            costCentre = &NameOf(*QryGnCcost, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPD}, {"PSM_COD_CCOS", QryNmZoltaCOD_CCOS}},
+                                 *QryGnCcostNOM_CCOS);
     }
     // The account's name comes from the destination company's chart of accounts.
     if (!QryNmZoltaCOD_CUEN->IsNull() && !Trim(QryNmZoltaCOD_CUEN->AsString()).empty())
-        QryNmZoltaDtfNmbCuen->SetAsString(NameOf(
-            *QryNmNcmco, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPD}, {"PST_COD_CUEN", QryNmZoltaCOD_CUEN}},
-            *QryNmNcmcoNOM_CUEN));
+        account = &NameOf(*QryNmNcmco, {{"PSM_COD_EMPR", QryNmZoltaCOD_EMPD}, {"PST_COD_CUEN", QryNmZoltaCOD_CUEN}},
+                          *QryNmNcmcoNOM_CUEN);
+    QryNmZoltaDtfNmbEmpr->SetAsString(*origin);
+    QryNmZoltaDtfNmbEmpl->SetAsString(*firstName);
+    QryNmZoltaDtfApeEmpl->SetAsString(*lastName);
+    QryNmZoltaDtfNmbEmpd->SetAsString(*destination);
+    QryNmZoltaDtfNmbCcos->SetAsString(*costCentre);
+    QryNmZoltaDtfNmbConc->SetAsString(*payConcept);
+    QryNmZoltaDtfNmbCuen->SetAsString(*account);
 }
 
 void TDtmNmZolta::QryNmZoltaAgrCalcFields(TDataSet*) {

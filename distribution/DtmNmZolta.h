@@ -159,7 +159,7 @@ private:
     // up when not known.
     const SLookUpMemory::Answer& Remembered(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params);
     // The remembered text of `name` in the first row; empty when none.
-    std::string NameOf(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params, const TField& name);
+    const std::string& NameOf(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params, const TField& name);
 
     void FocusEmployeeEdit();
     double ServerTime();

@@ -4,6 +4,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -67,12 +70,10 @@ public:
         return std::move(pages_);
     }
 
-    Variant FieldValue(const std::string& dataSet, const std::string& field) override {
-        return fieldOf(dataSet, field).Value();
-    }
+    Variant FieldValue(const ReportExpressionNode& field) override { return fieldOf(field).Value(); }
 
-    std::string FieldText(const std::string& dataSet, const std::string& field) override {
-        return TrimRight(fieldOf(dataSet, field).DisplayText());
+    std::string FieldText(const ReportExpressionNode& field) override {
+        return TrimRight(fieldOf(field).DisplayText());
     }
 
     Variant NameValue(const std::string& name) override {
@@ -108,12 +109,22 @@ private:
 
     // Found once per preparation: datasets are opened at their first use and stay open.
     TField& fieldOf(const std::string& dataSet, const std::string& field) {
-        const std::string key = dataSet + '\n' + field;
+        const std::pair<std::string, std::string> key{dataSet, field};
         if (auto found = fields_.find(key); found != fields_.end()) return *found->second;
         TReportDBDataSet* source = report_.FindDataSet(dataSet);
         if (!source) throw EReportError("Unknown dataset '" + dataSet + "'");
         useDataSet(*source);
         return *fields_.emplace(key, &source->Field(field)).first->second;
+    }
+
+    // A field of a text's expression, by its node: the texts stay parsed for
+    // the whole preparation, so each reference is looked up by name once.
+    TField& fieldOf(const ReportExpressionNode& reference) {
+        if (auto found = fieldsOfReferences_.find(&reference); found != fieldsOfReferences_.end())
+            return *found->second;
+        TField& field = fieldOf(reference.dataSet, reference.name);
+        fieldsOfReferences_.emplace(&reference, &field);
+        return field;
     }
 
     void useDataSet(TReportDBDataSet& dataSet) {
@@ -261,8 +272,10 @@ private:
 
     BandInstance render(TReportBand& band) {
         BandInstance instance{band.Height(), {}, band.Kind() == TBandKind::GroupHeader};
+        const std::vector<TReportView*>& views = objectsOf(band);
+        instance.objects.reserve(views.size());
         std::vector<std::pair<TReportMemo*, std::size_t>> stretching;
-        for (TReportView* view : objectsOf(band)) {
+        for (TReportView* view : views) {
             if (auto* memo = dynamic_cast<TReportMemo*>(view)) {
                 instance.objects.push_back(renderMemo(*memo));
                 if (band.Stretched() && memo->StretchMode() != TStretchMode::smDontStretch)
@@ -371,7 +384,10 @@ private:
     }
 
     void startPage() {
+        // Pages of one report hold about as many objects as the one before.
+        const std::size_t expected = pages_.empty() ? 0 : pages_.back().objects.size();
         pages_.push_back({page_->PaperWidth(), page_->PaperHeight(), {}});
+        pages_.back().objects.reserve(expected);
         y_ = contentTop();
         if (pageHeader_) put(pageBand(*pageHeader_));
         pageStart_ = y_;
@@ -495,7 +511,8 @@ private:
     std::map<const ReportExpressionNode*, Aggregate> aggregates_;
     std::vector<const ReportExpressionNode*> openAggregates_;
     std::vector<TReportDBDataSet*> usedDataSets_;
-    std::map<std::string, TField*> fields_;
+    std::map<std::pair<std::string, std::string>, TField*> fields_;
+    std::unordered_map<const ReportExpressionNode*, TField*> fieldsOfReferences_;
     int keptDepth_ = 0;
     double y_ = 0;
     double pageStart_ = 0;

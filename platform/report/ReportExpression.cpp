@@ -341,11 +341,8 @@ Variant ReportExpression::Evaluate(ExpressionContext& context) const { return ro
 
 bool ReportExpression::IsTrue(ExpressionContext& context) const { return truth(Evaluate(context)); }
 
-bool ReportExpression::IsSingleField(std::string& dataSet, std::string& field) const {
-    if (root_->kind != Node::Kind::Field) return false;
-    dataSet = root_->dataSet;
-    field = root_->name;
-    return true;
+const ReportExpressionNode* ReportExpression::SingleField() const {
+    return root_->kind == Node::Kind::Field ? root_.get() : nullptr;
 }
 
 std::vector<const ReportExpressionNode*> ReportExpression::Aggregates() const {
@@ -374,7 +371,7 @@ Variant ReportExpressionNode::EvaluateArgument(ExpressionContext& context) const
 Variant ReportExpressionNode::Evaluate(ExpressionContext& context) const {
     switch (kind) {
         case Kind::Literal: return literal;
-        case Kind::Field: return context.FieldValue(dataSet, name);
+        case Kind::Field: return context.FieldValue(*this);
         case Kind::Name: return context.NameValue(name);
         case Kind::Unary: {
             const Variant value = operands[0]->Evaluate(context);

@@ -19,7 +19,8 @@ class ReportExpressionNode;
 class ExpressionContext {
 public:
     virtual ~ExpressionContext() = default;
-    virtual Variant FieldValue(const std::string& dataSet, const std::string& field) = 0;
+    // `field` is a node of kind Field: its dataset's user name and its field name.
+    virtual Variant FieldValue(const ReportExpressionNode& field) = 0;
     virtual Variant NameValue(const std::string& name) = 0;
     virtual Variant AggregateValue(const ReportExpressionNode& call) = 0;
 };
@@ -40,8 +41,8 @@ public:
     Variant Evaluate(ExpressionContext& context) const;
     // A condition: true Booleans and non-zero numbers hold; Null and Empty do not.
     bool IsTrue(ExpressionContext& context) const;
-    // The field "dataset.field" when the whole expression is one field, else empty.
-    bool IsSingleField(std::string& dataSet, std::string& field) const;
+    // The field node when the whole expression is one field ("dataset.field"), else null.
+    const ReportExpressionNode* SingleField() const;
     // The aggregate calls in the expression, outermost first.
     std::vector<const ReportExpressionNode*> Aggregates() const;
 

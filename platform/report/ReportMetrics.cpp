@@ -27,9 +27,14 @@ constexpr std::size_t kRememberedHeights = 100000;
 Measures& measuresOf(const PreparedFont& font) {
     using Key = std::tuple<std::string, double, bool, bool, bool>;
     thread_local std::map<Key, Measures> measures;
+    // A band's texts come in runs of one font: the last one is tried first.
+    thread_local std::pair<const Key, Measures>* last = nullptr;
+    if (last && std::tie(font.name, font.size, font.bold, font.italic, font.underline) == last->first)
+        return last->second;
     const Key key{font.name, font.size, font.bold, font.italic, font.underline};
     auto found = measures.find(key);
     if (found == measures.end()) found = measures.emplace(key, Measures(LayoutFont(font))).first;
+    last = &*found;
     return found->second;
 }
 
@@ -50,8 +55,9 @@ double TextWidth(std::string_view text, const PreparedFont& font) {
 double TextHeight(std::string_view text, const PreparedFont& font, double width, THAlign align) {
     Measures& measures = measuresOf(font);
     const double inner = std::max(0.0, width - 2 * kPaddingX) * kLayoutDotsPerMillimetre;
-    std::string key(text);
-    key.append(reinterpret_cast<const char*>(&inner), sizeof inner).push_back(static_cast<char>(align));
+    // The key is made in one buffer kept for the thread: most texts are known.
+    thread_local std::string key;
+    key.assign(text).append(reinterpret_cast<const char*>(&inner), sizeof inner).push_back(static_cast<char>(align));
     if (auto known = measures.heights.find(key); known != measures.heights.end()) return known->second;
     const QString shown = ToQString(std::string(text));
     // A text of one line that fits needs no layout of its words.

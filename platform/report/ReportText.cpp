@@ -66,10 +66,9 @@ ReportText::Result ReportText::Evaluate(ExpressionContext& context, Formatter& f
             result.text += part.literal;
             continue;
         }
-        std::string dataSet, field;
-        if (displayFormat.empty() && part.expression->IsSingleField(dataSet, field)) {
-            result.text += formatter.FieldText(dataSet, field);
-            if (parts_.size() == 1) keepValue(result, context.FieldValue(dataSet, field));
+        if (const ReportExpressionNode* field = part.expression->SingleField(); field && displayFormat.empty()) {
+            result.text += formatter.FieldText(*field);
+            if (parts_.size() == 1) keepValue(result, context.FieldValue(*field));
             continue;
         }
         const Variant value = part.expression->Evaluate(context);

@@ -29,7 +29,8 @@ public:
     class Formatter {
     public:
         virtual ~Formatter() = default;
-        virtual std::string FieldText(const std::string& dataSet, const std::string& field) = 0;
+        // `field` is a node of kind Field, as for ExpressionContext::FieldValue.
+        virtual std::string FieldText(const ReportExpressionNode& field) = 0;
     };
     Result Evaluate(ExpressionContext& context, Formatter& formatter, const std::string& displayFormat) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,5 +45,32 @@ public:
     int Count() const { return static_cast<int>(answers_.size()); }
 
 private:
-    std::unordered_map<std::string, Answer> answers_;
+    // A look-up and the values it is asked for; two keys are equal when
+    // their values are of the same types and equal, so 1 and "1" stay apart.
+    struct Key {
+        const TDataSet* dataSet;
+        std::vector<Variant> values;
+    };
+    // A key as it is asked, looked up without copying its values.
+    struct AskedKey {
+        const TDataSet* dataSet;
+        const std::vector<Variant>* values;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const Key& key) const { return (*this)(AskedKey{key.dataSet, &key.values}); }
+        std::size_t operator()(const AskedKey& key) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static AskedKey asked(const Key& key) { return {key.dataSet, &key.values}; }
+        static AskedKey asked(const AskedKey& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return same(asked(a), asked(b));
+        }
+        static bool same(const AskedKey& a, const AskedKey& b);
+    };
+
+    std::unordered_map<Key, Answer, KeyHash, KeyEqual> answers_;
 };

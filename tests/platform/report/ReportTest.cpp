@@ -128,8 +128,8 @@ TEST_F(ReportTest, DeclaredVariablesAreAskedByTheirNameAsTheTextWritesIt) {
 // Answers fields and names from fixed values.
 class FixedContext : public ExpressionContext {
 public:
-    Variant FieldValue(const std::string& dataSet, const std::string& field) override {
-        return dataSet + "." + field == "T.VALOR" ? Variant(12.5) : Variant::Null();
+    Variant FieldValue(const ReportExpressionNode& field) override {
+        return field.dataSet + "." + field.name == "T.VALOR" ? Variant(12.5) : Variant::Null();
     }
     Variant NameValue(const std::string& name) override {
         if (name == "gDtFecInic") return Variant::FromDate(EncodeDate(2024, 1, 5));
