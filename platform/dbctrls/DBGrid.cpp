@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/db/DataSet.h"
+#include "platform/dbctrls/DbCtrlsMessages.h"
 #include "platform/dbctrls/DbCtrlsRegistration.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ClassRegistration.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Keys.h"
 #include "platform/vcl/Utf8.h"
 
@@ -206,7 +208,30 @@ bool TDBGrid::moveRow(int step) {
     return link_.Active() && DataSet()->MoveBy(step) != 0;
 }
 
+void TDBGrid::selectColumn(int column) {
+    if (column >= 0) SetSelectedIndex(column);
+}
+
+void TDBGrid::moveToEnd(int step) {
+    CommitEditor();
+    if (!link_.Active()) return;
+    if (step < 0) DataSet()->First();
+    else DataSet()->Last();
+}
+
+void TDBGrid::deleteRecord() {
+    if (ReadOnly() || !link_.CanModify() || DataSet()->IsEmpty()) return;
+    if (HasOption(TDBGridOption::dgConfirmDelete) &&
+        MessageDlg(std::string(DbCtrlsMessages::DeleteRecordQuestion), TMsgDlgType::mtConfirmation,
+                   {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, 0) == mrCancel)
+        return;
+    DataSet()->Delete();
+}
+
 bool TDBGrid::KeyDownUnhandled(std::uint16_t key, TShiftState shift) {
+    if (shift & ssCtrl) return ctrlKeyDown(key);
+    // The editor's own keys while it shows: they move its caret.
+    const bool editor = EditorMode();
     switch (key) {
         case VK_TAB:
             if (!HasOption(TDBGridOption::dgTabs)) return false;
@@ -216,6 +241,34 @@ bool TDBGrid::KeyDownUnhandled(std::uint16_t key, TShiftState shift) {
         case VK_ESCAPE: escape(); return true;
         case VK_UP: moveRow(-1); return true;
         case VK_DOWN: moveRow(1); return true;
+        case VK_PRIOR: moveRow(-std::max(1, VisibleRowCount())); return true;
+        case VK_NEXT: moveRow(std::max(1, VisibleRowCount())); return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (editor) return false;
+            selectColumn(visibleColumnFrom(selectedIndex_, key == VK_LEFT ? -1 : 1));
+            return true;
+        case VK_HOME:
+            if (editor) return false;
+            selectColumn(visibleColumnFrom(-1, 1));
+            return true;
+        case VK_END:
+            if (editor) return false;
+            selectColumn(visibleColumnFrom(columns_.Count(), -1));
+            return true;
+        case VK_INSERT:
+            if (ReadOnly() || !HasOption(TDBGridOption::dgEditing) || !link_.CanModify()) return false;
+            DataSet()->Insert();
+            return true;
+        default: return false;
+    }
+}
+
+bool TDBGrid::ctrlKeyDown(std::uint16_t key) {
+    switch (key) {
+        case VK_HOME: moveToEnd(-1); return true;
+        case VK_END: moveToEnd(1); return true;
+        case VK_DELETE: deleteRecord(); return true;
         default: return false;
     }
 }

@@ -38,7 +38,12 @@ using TDBGridClickEvent = std::function<void(TColumn* column)>;
 // Tab (typed or pressed) moves to the next visible column when dgTabs is
 // set, and to the first one of the next row after the last one; Shift+Tab
 // moves back the same way. Without dgTabs the form moves the focus on. The
-// Up and Down keys move to the previous and next row.
+// Up and Down keys move to the previous and next row, Page Up and Page Down
+// by the rows that fit, Ctrl+Home and Ctrl+End to the first and last row.
+// While no editor shows, Left and Right move to the previous and next
+// visible column, Home and End to the first and last one. Insert inserts a
+// row where the grid may edit; Ctrl+Del deletes the current row, after
+// asking "Delete record?" with dgConfirmDelete.
 // Selecting a column runs OnColExit for the column left, then OnColEnter.
 class TDBGrid : public TWinControl {
 public:
@@ -136,6 +141,13 @@ private:
     void moveCell(int step);
     // Whether the cursor moved.
     bool moveRow(int step);
+    // Selects the column unless it is -1.
+    void selectColumn(int column);
+    // To the first (step -1) or last (step 1) row.
+    void moveToEnd(int step);
+    // Ctrl+Del: the current row goes, after the question of dgConfirmDelete.
+    void deleteRecord();
+    bool ctrlKeyDown(std::uint16_t key);
     // The first visible column from that index on in the step's direction,
     // the index itself excluded; -1 when there is none.
     int visibleColumnFrom(int index, int step) const;

@@ -120,6 +120,47 @@ TEST_F(DBGridTest, TabMovesBetweenVisibleColumnsOnlyWithTheTabsOption) {
     EXPECT_EQ(form->ActiveControl(), next);
 }
 
+TEST_F(DBGridTest, TheKeysMoveThroughRowsAndColumnsInsertAndDelete) {
+    grid->SetHeight(TDBGrid::DefaultRowHeight * 3);  // the titles and two rows
+    grid->Columns().Items(2)->SetVisible(false);
+    UserFocus(*grid);
+    struct Case {
+        std::uint16_t key;
+        TShiftState shift;
+        int recNo;
+        int column;
+    };
+    const Case cases[] = {
+        {VK_NEXT, 0, 3, 0},    {VK_PRIOR, 0, 1, 0},      {VK_END, ssCtrl, 3, 0}, {VK_HOME, ssCtrl, 1, 0},
+        {VK_RIGHT, 0, 1, 1},   {VK_RIGHT, 0, 1, 1},      {VK_LEFT, 0, 1, 0},     {VK_END, 0, 1, 1},
+        {VK_HOME, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        UserPressKey(*grid, c.key, c.shift);
+        EXPECT_EQ(dataSet->RecNo(), c.recNo) << c.key;
+        EXPECT_EQ(grid->SelectedIndex(), c.column) << c.key;
+    }
+
+    UserPressKey(*grid, VK_INSERT);
+    EXPECT_EQ(dataSet->State(), TDataSetState::dsInsert);
+    UserPressKey(*grid, VK_ESCAPE);
+    Headless().AnswerButton(mrCancel);
+    UserPressKey(*grid, VK_DELETE, ssCtrl);
+    EXPECT_EQ(dataSet->RecordCount(), 3);
+    Headless().AnswerButton(mrOk);
+    UserPressKey(*grid, VK_DELETE, ssCtrl);
+    EXPECT_EQ(dataSet->RecordCount(), 2);
+    const std::vector<ShownDialog> shown = Headless().TakeShown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "Delete record?");
+
+    grid->SetReadOnly(true);
+    UserPressKey(*grid, VK_INSERT);
+    UserPressKey(*grid, VK_DELETE, ssCtrl);
+    EXPECT_EQ(dataSet->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(dataSet->RecordCount(), 2);
+}
+
 TEST_F(DBGridTest, LeavingTheGridWritesTheEditorAndDropsAnUntouchedInsert) {
     grid->SetSelectedIndex(1);
     UserFocus(*grid);
