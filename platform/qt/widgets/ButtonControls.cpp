@@ -186,6 +186,10 @@ TDBNavigator& NavigatorWidget::navigator() const {
     return static_cast<TDBNavigator&>(Control());
 }
 
+bool NavigatorWidget::TakesFocusOnClick() const {
+    return navigator().TabStop();
+}
+
 void NavigatorWidget::Show(ViewChange change) {
     switch (change) {
         case ViewChange::Items:

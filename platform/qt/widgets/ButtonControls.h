@@ -60,12 +60,14 @@ protected:
 
 // A data navigator: one button per visible button of the control, with
 // its picture and hint, enabled as the dataset allows; a click is BtnClick.
+// Only a navigator that is a tab stop takes the focus from the click.
 class NavigatorWidget : public ControlWidget {
 public:
     explicit NavigatorWidget(TDBNavigator& navigator);
 
 protected:
     void Show(ViewChange change) override;
+    bool TakesFocusOnClick() const override;
 
 private:
     TDBNavigator& navigator() const;

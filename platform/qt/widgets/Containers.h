@@ -12,13 +12,15 @@ class TScrollBox;
 class TStatusBar;
 
 // A panel (and a grid panel, a tool bar): a frame with its bevels and its
-// caption drawn at its alignment; its children go inside.
+// caption drawn at its alignment; its children go inside. Containers take
+// no focus from a click.
 class PanelWidget : public ControlWidget {
 public:
     explicit PanelWidget(TControl& control);
 
 protected:
     void Show(ViewChange change) override;
+    bool TakesFocusOnClick() const override { return false; }
 };
 
 // A group box: its frame with the caption on it.
@@ -28,6 +30,7 @@ public:
 
 protected:
     void Show(ViewChange change) override;
+    bool TakesFocusOnClick() const override { return false; }
 };
 
 // A radio group: a group box of radio buttons in its columns; choosing one
@@ -55,6 +58,7 @@ public:
 
 protected:
     void Show(ViewChange change) override;
+    bool TakesFocusOnClick() const override { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -71,4 +75,5 @@ public:
 
 protected:
     void Show(ViewChange change) override;
+    bool TakesFocusOnClick() const override { return false; }
 };

@@ -18,7 +18,6 @@
 ControlWidget::ControlWidget(TControl& control, QWidget* widget) : control_(control), widget_(widget) {
     BindWidget(control_, *widget_);
     widget_->installEventFilter(this);
-    widget_->setFocusPolicy(dynamic_cast<TWinControl*>(&control_) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 ControlWidget::~ControlWidget() {
@@ -62,6 +61,10 @@ void ControlWidget::Show(ViewChange change) {
             widget_->setToolTip(control_.ShowHint() ? QString::fromStdString(control_.Hint()) : QString());
             break;
         case ViewChange::Cursor: widget_->setCursor(CursorShape(control_.Cursor())); break;
+        case ViewChange::TabOrder:
+            widget_->setFocusPolicy(dynamic_cast<TWinControl*>(&control_) && TakesFocusOnClick() ? Qt::StrongFocus
+                                                                                                  : Qt::NoFocus);
+            break;
         default: break;
     }
 }

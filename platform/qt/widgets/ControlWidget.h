@@ -44,6 +44,10 @@ protected:
     virtual void Show(ViewChange change);
     // The widget's colour role that the control's Color paints.
     virtual QPalette::ColorRole BackgroundRole() const { return QPalette::Window; }
+    // Whether a click into the widget gives its windowed control the focus,
+    // as into an edit, a button or a grid; a click into a container leaves
+    // the focus where it is.
+    virtual bool TakesFocusOnClick() const { return true; }
     // Whether the widget's native handling of a key press is left alone
     // after the control had it (false: the control alone handles keys).
     virtual bool KeepsNativeKeys() const { return false; }

@@ -12,9 +12,7 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Menus.h"
 
-FormWindow::FormWindow(TForm& form) : ControlWidget(form, new QWidget), client_(new QWidget(Widget())) {
-    Widget()->setFocusPolicy(Qt::NoFocus);
-}
+FormWindow::FormWindow(TForm& form) : ControlWidget(form, new QWidget), client_(new QWidget(Widget())) {}
 
 TForm& FormWindow::form() const {
     return static_cast<TForm&>(Control());

@@ -19,6 +19,7 @@ public:
 
 protected:
     void Show(ViewChange change) override;
+    bool TakesFocusOnClick() const override { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -151,6 +151,32 @@ TEST_F(ScreenInputTest, AColumnSizedByItsTitlesEdgeKeepsItsWidth) {
     DtmNmZolta->QryNmZolta->Cancel();
 }
 
+// In table view the clerk pages through the rows with the keys; the
+// navigator's buttons, no tab stop, leave the focus in the grid, so the
+// keys go on reaching it.
+TEST_F(ScreenInputTest, TheGridsKeysPageThroughTheRowsAndTheNavigatorLeavesItTheFocus) {
+    TFrmNmZolta& screen = *FrmNmZolta;
+    screen.DBQbe1->Vquery("");
+    QTest::mouseClick(WidgetOf(*screen.SpeedButton1), Qt::LeftButton);
+    auto& table = static_cast<QTableView&>(*WidgetOf(*screen.DBGFrm));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(0, 0)).center());
+    TDataSet& rows = *DtmNmZolta->QryNmZolta;
+    QTest::keyClick(&table, Qt::Key_PageDown);
+    EXPECT_EQ(rows.RecNo(), 1 + screen.DBGFrm->VisibleRowCount());
+    QTest::keyClick(&table, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(rows.RecNo(), rows.RecordCount());
+    QTest::keyClick(&table, Qt::Key_End);
+    EXPECT_EQ(screen.DBGFrm->SelectedIndex(), screen.DBGFrm->Columns().Count() - 1);
+
+    QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbEdit), Qt::LeftButton);
+    EXPECT_EQ(rows.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(screen.ActiveControl(), screen.DBGFrm);
+    EXPECT_EQ(Window().focusWidget(), &table);
+    QTest::mouseClick(&NavigatorButton(TNavigateBtn::nbCancel), Qt::LeftButton);
+    QTest::keyClick(&table, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(rows.RecNo(), 1);
+}
+
 // "Ejecutar Filtros" lists the saved queries; its arrow drops them down,
 // and the one chosen filters the grid.
 TEST_F(ScreenInputTest, TheFilterButtonsArrowDropsDownTheSavedQueries) {
