@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/server/ChangeApplier.h"
-#include "platform/server/ColumnTypes.h"
 #include "platform/server/ProviderCatalog.h"
 #include "platform/server/RowReader.h"
 #include "platform/server/Schema.h"
@@ -30,23 +30,15 @@ std::string hostName() {
     return gethostname(name, sizeof name - 1) == 0 ? std::string(name) : std::string("localhost");
 }
 
+// Whether Trim would leave nothing of a text: it holds only blanks and control characters.
+bool trimsToEmpty(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
 // Element `index` of an array argument, or Empty when it has none.
 Variant element(const Variant& array, int index) {
     if (!array.IsArray() || index < array.LowBound() || index > array.HighBound()) return Variant();
     return array[index];
-}
-
-void bindParameters(EngineStatement& statement, const std::vector<ProviderParam>& params,
-                    const TFormatSettings& dates) {
-    for (int index = 1; index <= statement.ParameterCount(); ++index) {
-        const std::string name = statement.ParameterName(index).substr(1);
-        const ProviderParam* given = nullptr;
-        for (const ProviderParam& param : params) {
-            if (SameText(param.name, name)) given = &param;
-        }
-        if (!given) throw EAppServerError(ServerErrorKind::Refused, ServerMessages::NoParameterValue(name));
-        statement.Bind(index, CoerceToFieldType(given->value, given->type, "el parámetro " + name, dates));
-    }
 }
 
 // What a group statement does: deletes or updates the table named after
@@ -120,9 +112,10 @@ Variant LocalServer::Call(const std::string& method, std::vector<Variant*> argum
     return found->second.run(arguments);
 }
 
-void LocalServer::checkAccess(Access access, const std::string& what) {
+void LocalServer::checkAccess(Access access, std::string_view what, std::string_view name) {
     if (access == Access::Anyone) return;
-    if (!session_) throw EAppServerError(ServerErrorKind::NotLoggedIn, ServerMessages::NotLoggedIn(what));
+    if (!session_)
+        throw EAppServerError(ServerErrorKind::NotLoggedIn, ServerMessages::NotLoggedIn(std::string(what).append(name)));
     if (access == Access::DataSession && session_->user.blocked)
         throw EAppServerError(ServerErrorKind::Refused, ServerMessages::Blocked(session_->user.code));
 }
@@ -192,16 +185,17 @@ Variant LocalServer::executeSql(std::vector<Variant*>& arguments) {
     const Variant& params = *arguments[0];
     try {
         const std::string sql = VarToStr(element(params, 0));
-        auto statement = database().Client(sql);
+        const auto query = database().Client(sql);
+        EngineStatement& statement = query->Statement();
         const GroupStatement group = checkGroupStatement(sql);
         checkRights(group.table, group.kind);
         // Parameters of an update take the server time that comes with it.
         const Variant time = element(params, 1);
-        for (int index = 1; index <= statement->ParameterCount(); ++index)
-            statement->Bind(index, time.IsArray() ? Variant::Null() : time);
+        for (int index = 1; index <= statement.ParameterCount(); ++index)
+            statement.Bind(index, time.IsArray() ? Variant::Null() : time);
         const std::string logOperation = arguments[1]->IsText() ? *arguments[1]->TextOrNull() : std::string();
         EngineTransaction transaction(db_->Engine());
-        statement->Run();
+        statement.Run();
         if (!logOperation.empty()) writeGroupLog(logOperation, group.table, sql);
         transaction.Commit();
     } catch (const EDatabaseError& error) {
@@ -252,14 +246,14 @@ Variant LocalServer::programPaths(std::vector<Variant*>& arguments) {
 const ProviderDefinition& LocalServer::provider(const std::string& name) {
     const ProviderDefinition* found = FindProvider(name);
     if (!found) throw EAppServerError(ServerErrorKind::NotFound, ServerMessages::NoProvider(name));
-    checkAccess(Access::DataSession, "el proveedor " + name);
+    checkAccess(Access::DataSession, "el proveedor ", name);
     return *found;
 }
 
-std::shared_ptr<EngineStatement> LocalServer::providerStatement(const ProviderDefinition& provider,
+std::shared_ptr<ClientStatement> LocalServer::providerStatement(const ProviderDefinition& provider,
                                                                 const std::string& commandText) {
-    const std::string sql = Trim(commandText).empty() ? std::string(provider.ownStatement) : commandText;
-    if (Trim(sql).empty())
+    const std::string_view sql = trimsToEmpty(commandText) ? std::string_view(provider.ownStatement) : commandText;
+    if (trimsToEmpty(sql))
         throw EAppServerError(ServerErrorKind::Refused, ServerMessages::NoOwnStatement(provider.name));
     return database().Client(sql);
 }
@@ -267,20 +261,24 @@ std::shared_ptr<EngineStatement> LocalServer::providerStatement(const ProviderDe
 RowPacket LocalServer::Open(const std::string& providerName, const std::string& commandText,
                             const std::vector<ProviderParam>& params, std::size_t packetRows) {
     const ProviderDefinition& source = provider(providerName);
-    auto statement = providerStatement(source, commandText);
-    if (!statement->ReadOnly())
+    auto query = providerStatement(source, commandText);
+    if (!query->Statement().ReadOnly())
         throw EAppServerError(ServerErrorKind::Refused, ServerMessages::ProviderOnlyReads(source.name));
-    bindParameters(*statement, params, db_->Dates());
-    Cursor cursor{ReadRows(*statement), 0};
-    statement->Reset();  // so the kept statement holds no read snapshot
+    query->BindParameters(params, db_->Dates());
+    RowSet rows = ReadRows(*query);
+    query->Reset();  // so the kept statement holds no read snapshot
     RowPacket packet;
-    packet.fields = cursor.rows.fields;
-    takePacket(cursor, packet, packetRows);
-    if (cursor.next < cursor.rows.rows.size()) {
-        if (cursors_.size() >= keptCursors) cursors_.erase(cursors_.begin());
-        packet.cursor = ++lastCursor_;
-        cursors_.emplace(packet.cursor, std::move(cursor));
+    if (packetRows == 0 || rows.rows.size() <= packetRows) {
+        packet.fields = std::move(rows.fields);
+        packet.rows = std::move(rows.rows);
+        return packet;
     }
+    packet.fields = rows.fields;
+    Cursor cursor{std::move(rows), 0};
+    takePacket(cursor, packet, packetRows);
+    if (cursors_.size() >= keptCursors) cursors_.erase(cursors_.begin());
+    packet.cursor = ++lastCursor_;
+    cursors_.emplace(packet.cursor, std::move(cursor));
     return packet;
 }
 
@@ -307,18 +305,15 @@ void LocalServer::takePacket(Cursor& cursor, RowPacket& packet, std::size_t pack
 
 void LocalServer::Apply(const std::string& providerName, const std::string& commandText, const RowChange& change) {
     const ProviderDefinition& target = provider(providerName);
-    auto statement = providerStatement(target, commandText);
-    std::string table;
-    for (const ResultColumn& column : statement->Columns()) {
-        if (table.empty()) table = column.originTable;
-    }
+    auto query = providerStatement(target, commandText);
+    const std::string& table = query->OriginTable();
     if (!target.Writes(table))
         throw EAppServerError(ServerErrorKind::Refused, ServerMessages::ProviderDoesNotWrite(target.name, table));
     checkRights(table, change.kind);
     std::vector<ColumnStamp> stamps;
     if (SameText(table, Schema::LogTable))
         stamps = {{Schema::LogUserColumn, session_->user.code}, {Schema::LogTimeColumn, Variant::FromDate(Now())}};
-    changes_->Apply(table, *statement, change, stamps);
+    changes_->Apply(table, query->Statement(), change, stamps);
 }
 
 void LocalServer::checkRights(const std::string& table, UpdateKind kind) const {

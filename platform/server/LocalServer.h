@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/server/AppServer.h"
@@ -12,8 +13,8 @@
 #include "platform/server/UserRights.h"
 
 class ChangeApplier;
+class ClientStatement;
 class ServerDatabase;
-class EngineStatement;
 struct ProviderDefinition;
 
 // The local server object "VNmZoltaBD.VNmZolta": the application server in
@@ -65,13 +66,14 @@ private:
         std::int64_t entry;  // its row in GN_SALID
     };
 
-    void checkAccess(Access access, const std::string& what);
+    // `what` and `name` together say what was asked for.
+    void checkAccess(Access access, std::string_view what, std::string_view name = {});
     // Refuses a change of the screen's table that the session's profile does
     // not allow; a log row may only be added.
     void checkRights(const std::string& table, UpdateKind kind) const;
     ServerDatabase& database();
     const ProviderDefinition& provider(const std::string& name);
-    std::shared_ptr<EngineStatement> providerStatement(const ProviderDefinition& provider,
+    std::shared_ptr<ClientStatement> providerStatement(const ProviderDefinition& provider,
                                                        const std::string& commandText);
 
     Variant setAppserver(std::vector<Variant*>& arguments);

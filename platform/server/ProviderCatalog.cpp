@@ -55,6 +55,11 @@ bool ProviderDefinition::Writes(const std::string& table) const {
 }
 
 const ProviderDefinition* FindProvider(const std::string& name) {
+    // Clients name their providers as the catalogue spells them; any other
+    // spelling is looked for without regard to case.
+    for (const ProviderDefinition& provider : providers) {
+        if (name == provider.name) return &provider;
+    }
     for (const ProviderDefinition& provider : providers) {
         if (SameText(provider.name, name)) return &provider;
     }

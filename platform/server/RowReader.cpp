@@ -4,21 +4,10 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/server/AppServer.h"
-#include "platform/server/ColumnTypes.h"
-#include "platform/server/EngineStatement.h"
+#include "platform/server/ClientStatement.h"
 #include "platform/server/ServerMessages.h"
 
 namespace {
-
-std::vector<FieldDescription> describe(const EngineStatement& statement) {
-    std::vector<FieldDescription> fields;
-    for (const ResultColumn& column : statement.Columns()) {
-        FieldDescription field = FieldOfDeclaration(column.name, column.declaredType);
-        field.required = column.notNull;
-        fields.push_back(field);
-    }
-    return fields;
-}
 
 // A value as its column's kind asks for it; expressions keep their storage class.
 Variant readValue(const EngineStatement& statement, int column, TFieldType type) {
@@ -81,9 +70,10 @@ void settleExpression(FieldDescription& field, std::size_t column, std::vector<s
 
 }  // namespace
 
-RowSet ReadRows(EngineStatement& statement, std::size_t mostRows) {
+RowSet ReadRows(ClientStatement& query, std::size_t mostRows) {
+    EngineStatement& statement = query.Statement();
     RowSet result;
-    result.fields = describe(statement);
+    result.fields = query.Fields();
     const int columns = statement.ColumnCount();
     while (statement.Step()) {
         if (result.rows.size() == mostRows) {

@@ -70,12 +70,14 @@ std::unique_ptr<ServerDatabase> ServerDatabase::Open(const std::string& serverTe
     return server;
 }
 
-std::shared_ptr<EngineStatement> ServerDatabase::Server(const std::string& sql) {
+std::shared_ptr<EngineStatement> ServerDatabase::Server(std::string_view sql) {
     return serverStatements_.Get(sql, [&] { return db_->Prepare(sql, SqlTrust::Server); });
 }
 
-std::shared_ptr<EngineStatement> ServerDatabase::Client(const std::string& sql) {
-    return clientStatements_.Get(sql, [&] { return db_->Prepare(rewriter_->Rewrite(sql), SqlTrust::Client); });
+std::shared_ptr<ClientStatement> ServerDatabase::Client(std::string_view sql) {
+    return clientStatements_.Get(sql, [&] {
+        return std::make_unique<ClientStatement>(db_->Prepare(rewriter_->Rewrite(sql), SqlTrust::Client));
+    });
 }
 
 std::string ServerDatabase::Setting(const std::string& name, const std::string& fallback) {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/FormatSettings.h"
+#include "platform/server/ClientStatement.h"
 #include "platform/server/EngineDatabase.h"
 #include "platform/server/SqlDialectRewriter.h"
 #include "platform/server/StatementCache.h"
@@ -36,8 +38,8 @@ public:
     static void Install(const std::string& serverText, Contents contents);
     static std::string DefaultPath();
 
-    std::shared_ptr<EngineStatement> Server(const std::string& sql);
-    std::shared_ptr<EngineStatement> Client(const std::string& sql);
+    std::shared_ptr<EngineStatement> Server(std::string_view sql);
+    std::shared_ptr<ClientStatement> Client(std::string_view sql);
 
     EngineDatabase& Engine() { return *db_; }
     std::string Path() const { return db_->DatabaseName(); }
@@ -52,6 +54,6 @@ private:
     std::unique_ptr<EngineDatabase> db_;
     TFormatSettings dates_;
     std::unique_ptr<SqlDialectRewriter> rewriter_;
-    StatementCache serverStatements_;
-    StatementCache clientStatements_;
+    StatementCache<EngineStatement> serverStatements_;
+    StatementCache<ClientStatement> clientStatements_;
 };

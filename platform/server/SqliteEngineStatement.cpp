@@ -51,6 +51,7 @@ void RaiseEngineError(const ESqliteError& error) {
 }
 
 void SqliteEngineStatement::Bind(int index, const Variant& value) {
+    touched_ = true;
     try {
         statement_->Bind(index, value);
     } catch (const ESqliteError& error) {
@@ -59,6 +60,7 @@ void SqliteEngineStatement::Bind(int index, const Variant& value) {
 }
 
 void SqliteEngineStatement::BindBlob(int index, const std::string& bytes) {
+    touched_ = true;
     try {
         statement_->BindBlob(index, bytes);
     } catch (const ESqliteError& error) {
@@ -69,6 +71,7 @@ void SqliteEngineStatement::BindBlob(int index, const std::string& bytes) {
 bool SqliteEngineStatement::Step() {
     if (deadline_ && !running_) deadline_->until = std::chrono::steady_clock::now() + deadline_->allowed;
     running_ = true;
+    touched_ = true;
     try {
         const bool row = statement_->Step();
         if (!row) stopClock();

@@ -31,7 +31,9 @@ public:
     bool Step() override;
     void Reset() override {
         stopClock();
+        if (!touched_) return;  // already ready to run, as most kept statements are when taken again
         statement_->Reset();
+        touched_ = false;
     }
     bool ReadOnly() const override { return statement_->ReadOnly(); }
     const std::vector<ResultColumn>& Columns() const override;
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<SqliteStatement> statement_;
     StatementDeadline* deadline_;
     bool running_ = false;
+    bool touched_ = false;  // bound or run since the last reset
     mutable std::vector<ResultColumn> columns_;
     mutable bool described_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/server/CredentialHash.h"
 #include "platform/server/DemoData.h"
 #include "platform/server/AppServer.h"
+#include "platform/server/ClientStatement.h"
 #include "platform/server/PostgresEngine.h"
 #include "platform/server/RowReader.h"
 #include "platform/server/ServerMessages.h"
@@ -79,13 +80,13 @@ TEST_F(DemoDatabase, ClientSqlCannotReachPrivateTablesOrTheSchema) {
 TEST(ClientRows, AQueryOfTooManyRowsIsRefused) {
     auto db = OpenSqliteEngine(":memory:", OpenMode::CreateIfMissing);
     const char* rows = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < ?) SELECT x FROM n";
-    auto query = db->Prepare(rows, SqlTrust::Client);
-    query->Bind(1, 10);
-    EXPECT_EQ(ReadRows(*query, 10).rows.size(), 10u);
-    query->Reset();
-    query->Bind(1, 11);
+    ClientStatement query(db->Prepare(rows, SqlTrust::Client));
+    query.Statement().Bind(1, 10);
+    EXPECT_EQ(ReadRows(query, 10).rows.size(), 10u);
+    query.Reset();
+    query.Statement().Bind(1, 11);
     try {
-        ReadRows(*query, 10);
+        ReadRows(query, 10);
         ADD_FAILURE() << "eleven rows were read";
     } catch (const EAppServerError& error) {
         EXPECT_EQ(error.Message, ServerMessages::TooManyRows(10));
