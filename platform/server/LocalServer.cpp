@@ -313,7 +313,7 @@ void LocalServer::Apply(const std::string& providerName, const std::string& comm
     std::vector<ColumnStamp> stamps;
     if (SameText(table, Schema::LogTable))
         stamps = {{Schema::LogUserColumn, session_->user.code}, {Schema::LogTimeColumn, Variant::FromDate(Now())}};
-    changes_->Apply(table, query->Statement(), change, stamps);
+    changes_->Apply(table, query, change, stamps);
 }
 
 void LocalServer::checkRights(const std::string& table, UpdateKind kind) const {

@@ -1,5 +1,6 @@
 #include "platform/server/PostgresStatement.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,10 +48,10 @@ double daysOfTimestamp(const char* text) {
     return ComposeDateTime(date, time);
 }
 
+// The shortest text that reads back as the same number.
 std::string numberText(double value) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // A variant as the text PostgreSQL reads for a parameter of that type.

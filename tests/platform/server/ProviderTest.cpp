@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "ServerFixture.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/server/ServerMessages.h"
 
 namespace {
 
@@ -194,6 +197,38 @@ TEST_F(Providers, InsertEditAndDeleteReachTheFileAtOnce) {
     Post(Change(UpdateKind::Delete, read, edited, {}));
     EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA WHERE NRO_CONT = 'C-TEST'"), 0);
     EXPECT_EQ(Scalar("SELECT count(*) FROM NM_ZOLTA"), 3000);
+}
+
+TEST_F(Providers, EveryPostIsMatchedByItsOwnFieldsThroughTheSameStatement) {
+    const RowSet read = Zolta("WHERE 1=0");
+    std::vector<Variant> row = {"ADMIN", Variant::FromDate(45000.5), "A", std::int16_t(1), 10000000.0, "C-ORDEN",
+                                std::int16_t(2), std::int16_t(20), Variant::FromDate(45000), "510506", std::int16_t(1),
+                                50.0, 10.0};
+    Post(Change(UpdateKind::Insert, read, {}, row));
+
+    // The same fields in the opposite order.
+    RowSet reversed = read;
+    std::reverse(reversed.fields.begin(), reversed.fields.end());
+    std::vector<Variant> original(row.rbegin(), row.rend()), edited = original;
+    edited[0] = 20.0;  // VAL_TRAN
+    Post(Change(UpdateKind::Modify, reversed, original, edited));
+    EXPECT_EQ(Scalar("SELECT VAL_TRAN FROM NM_ZOLTA WHERE NRO_CONT = 'C-ORDEN'"), 20.0);
+
+    // Without the contract number, a key column, the row cannot be located.
+    RowSet keyless = read;
+    keyless.fields.erase(keyless.fields.begin() + 5);
+    row[12] = 20.0;
+    std::vector<Variant> before = row, after = row;
+    before.erase(before.begin() + 5);
+    after.erase(after.begin() + 5);
+    after[11] = 30.0;
+    try {
+        Post(Change(UpdateKind::Modify, keyless, before, after));
+        FAIL() << "a row was changed without its whole key";
+    } catch (const EDatabaseError& error) {
+        EXPECT_EQ(error.Message, ServerMessages::KeyNotRead("NRO_CONT", "NM_ZOLTA"));
+    }
+    EXPECT_EQ(Scalar("SELECT VAL_TRAN FROM NM_ZOLTA WHERE NRO_CONT = 'C-ORDEN'"), 20.0);
 }
 
 TEST_F(Providers, RefusedPostsLeaveTheTableAsItWas) {
