@@ -226,6 +226,23 @@ TEST_F(LocalServerMethods, WritesOfAnotherConnectionAreSeenAfterTheLoginAndThePa
     EXPECT_EQ(VarToStr(rows.rows[0][0]), "De otro usuario");
 }
 
+TEST_F(LocalServerMethods, ARepeatedLookUpReadsWhatAnotherConnectionCommittedBetween) {
+    Connect();
+    const RowSet some = server_.Fetch("DtsPTemporal", "SELECT COD_EMPR, COD_EMPL FROM BI_EMPLE LIMIT 1", {});
+    const std::vector<ProviderParam> params = {{"PSM_COD_EMPR", TFieldType::ftSmallint, some.rows[0][0]},
+                                               {"PFL_COD_EMPL", TFieldType::ftFloat, some.rows[0][1]}};
+    auto name = [&] { return VarToStr(server_.Fetch("DtsPBiEmple", "", params).rows.at(0)[1]); };
+    const std::string before = name();
+    auto otherUser = ServerDatabase::OpenEngine(serverText_);
+    auto rename = otherUser->Prepare("UPDATE BI_EMPLE SET NOM_EMPL = 'Otro nombre' WHERE COD_EMPR = ? AND COD_EMPL = ?",
+                                     SqlTrust::Server);
+    rename->Bind(1, some.rows[0][0]);
+    rename->Bind(2, some.rows[0][1]);
+    rename->Run();
+    EXPECT_NE(before, "Otro nombre");
+    EXPECT_EQ(name(), "Otro nombre");
+}
+
 TEST_F(LocalServerMethods, ExitIsRecordedForTheSession) {
     Connect();
     Call("ActualizarSalidas", {"VNmZolta"});
