@@ -36,11 +36,23 @@ std::vector<Variant> RowValues(int i) {
             Variant(small), Variant(50.0), Variant(1234.5 + i)};
 }
 
+// The baselines' rows: a plain vector of variants per row.
+const std::vector<std::vector<Variant>>& PlainRows() {
+    static const std::vector<std::vector<Variant>> rows = [] {
+        std::vector<std::vector<Variant>> plain;
+        plain.reserve(kRows);
+        for (int i = 0; i < kRows; ++i) plain.push_back(RowValues(i));
+        return plain;
+    }();
+    return rows;
+}
+
+// The same rows as a backend hands them to a dataset.
 const RowSet& DistributionRows() {
     static const RowSet rows = [] {
         RowSet set{DistributionColumns(), {}};
         set.rows.reserve(kRows);
-        for (int i = 0; i < kRows; ++i) set.rows.push_back(RowValues(i));
+        for (const std::vector<Variant>& row : PlainRows()) set.rows.push_back(row);
         return set;
     }();
     return rows;
@@ -130,7 +142,7 @@ void BM_ScanWithoutCalculation(benchmark::State& state) {
 BENCHMARK(BM_ScanWithoutCalculation)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineScan(benchmark::State& state) {
-    const auto& rows = DistributionRows().rows;
+    const auto& rows = PlainRows();
     for (auto _ : state) {
         double total = 0;
         for (const auto& row : rows) total += row[12].AsDouble();
@@ -152,7 +164,7 @@ void BM_LocatePartialKey(benchmark::State& state) {
 BENCHMARK(BM_LocatePartialKey)->Unit(benchmark::kMillisecond);
 
 void BM_BaselineLocate(benchmark::State& state) {
-    const auto& rows = DistributionRows().rows;
+    const auto& rows = PlainRows();
     for (auto _ : state) {
         std::size_t found = rows.size();
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -224,7 +236,7 @@ void BM_BaselineWritePacket(benchmark::State& state) {
         std::string out = R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)";
         for (const FieldDescription& field : rows.fields) out += "<FIELD attrname=\"" + field.name + "\"/>";
         out += "</FIELDS><PARAMS/></METADATA><ROWDATA>";
-        for (const auto& row : rows.rows) {
+        for (const auto& row : PlainRows()) {
             out += "<ROW";
             for (std::size_t i = 0; i < row.size(); ++i) {
                 out += ' ';

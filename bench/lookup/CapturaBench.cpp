@@ -1,8 +1,9 @@
-// The lookup list over the contracts of one company with 50,000 of them:
-// opening the employee list through the dialog, the suite's client dataset
-// and the local server, and one key typed into the incremental search on
-// the name column; against SQLite answering the same statement straight in
-// this process, and the same name column scanned as plain texts in memory.
+// The lookup list over the contracts of one company with 50,000 and with
+// 500,000 of them: opening the employee list through the dialog, the suite's
+// client dataset and the local server, and one key typed into the
+// incremental search on the name column; against SQLite answering the same
+// statement straight in this process, and the same name column scanned as
+// plain texts in memory.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,6 +11,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +32,7 @@ namespace {
 // Five companies share the demo's employees, and about one in four has a
 // second contract: 200,400 employees give the first company just over 50,000
 // contracts.
-constexpr int kEmployees = 200400;
-constexpr int kCompany = 1;
+constexpr int EmployeesFor(std::int64_t contracts) { return static_cast<int>(contracts * 200400 / 50000); }
 constexpr const char* kContracts =
     " SELECT C.COD_EMPL, E.NOM_EMPL, E.APE_EMPL, C.NRO_CONT, C.IND_ACTI "
     " FROM BI_EMPLE E, NM_CONTR C "
@@ -40,13 +41,17 @@ constexpr const char* kContracts =
 constexpr const char* kTypedBefore = "xq";
 constexpr char32_t kKey = U'w';
 
-const std::string& DatabaseFile() {
-    static const std::string file = [] {
-        const auto path = std::filesystem::temp_directory_path() / "vorlix-bench-lookup.sqlite";
-        CreateDemoDatabaseFile(path.string(), {kEmployees, 10});
-        return path.string();
-    }();
-    return file;
+// A demo database with the employees for that many contracts, made once per run.
+const std::string& DatabaseFile(std::int64_t contracts) {
+    static std::map<std::int64_t, std::string> files;
+    auto [file, added] = files.try_emplace(contracts);
+    if (added) {
+        const auto path =
+            std::filesystem::temp_directory_path() / ("vorlix-bench-lookup-" + std::to_string(contracts) + ".sqlite");
+        CreateDemoDatabaseFile(path.string(), {EmployeesFor(contracts), 10});
+        file->second = path.string();
+    }
+    return file->second;
 }
 
 // The dialog and an employee lookup button on one logged-in connection.
@@ -55,8 +60,8 @@ struct Lookup {
     SDCOMConnection* connection = new SDCOMConnection(root);
     TVPField* button = new TVPField(root);
 
-    Lookup() {
-        LogInAsDemoAdmin(*connection, DatabaseFile());
+    explicit Lookup(std::int64_t contracts) {
+        LogInAsDemoAdmin(*connection, DatabaseFile(contracts));
         Captura = new TCaptura(root);
         button->SetServidor(connection);
         button->SetTitulo(" Lista de Empleados ");
@@ -83,15 +88,15 @@ struct Lookup {
 };
 
 void OpenTheEmployeeListThroughTheDialog(benchmark::State& state) {
-    Lookup lookup;
+    Lookup lookup(state.range(0));
     int rows = 0;
     for (auto _ : state) rows = lookup.Open([](TCaptura&) {});
     state.counters["rows"] = rows;
 }
-BENCHMARK(OpenTheEmployeeListThroughTheDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheEmployeeListThroughTheDialog)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
 void OneKeyOfTheIncrementalSearchOnTheName(benchmark::State& state) {
-    Lookup lookup;
+    Lookup lookup(state.range(0));
     const int rows = lookup.Open([&](TCaptura& list) {
         list.CmbCampos->Choose(1);
         for (auto _ : state) {
@@ -103,16 +108,16 @@ void OneKeyOfTheIncrementalSearchOnTheName(benchmark::State& state) {
     });
     state.counters["rows"] = rows;
 }
-BENCHMARK(OneKeyOfTheIncrementalSearchOnTheName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneKeyOfTheIncrementalSearchOnTheName)->Arg(50000)->Arg(500000)->Unit(benchmark::kMicrosecond);
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 struct Database {
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, &sqlite3_close};
 
-    Database() {
+    explicit Database(std::int64_t contracts) {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(DatabaseFile(contracts).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         handle.reset(db);
     }
     Statement Prepare(const std::string& sql) const {
@@ -137,18 +142,18 @@ int ReadRows(sqlite3_stmt* statement) {
 }
 
 void TheSameStatementStraightOnSqlite(benchmark::State& state) {
-    const Database db;
+    const Database db(state.range(0));
     const Statement statement = db.Prepare(kContracts);
     int rows = 0;
     for (auto _ : state) rows = ReadRows(statement.get());
     state.counters["rows"] = rows;
 }
-BENCHMARK(TheSameStatementStraightOnSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(TheSameStatementStraightOnSqlite)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
 // The search's yardstick: the same column held as plain texts, scanned for
 // the first one that starts with the typed text regardless of case.
 void TheSameColumnScannedInMemory(benchmark::State& state) {
-    const Database db;
+    const Database db(state.range(0));
     const Statement statement = db.Prepare(kContracts);
     std::vector<std::string> names;
     while (sqlite3_step(statement.get()) == SQLITE_ROW)
@@ -163,6 +168,6 @@ void TheSameColumnScannedInMemory(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(std::find_if(names.begin(), names.end(), startsWithTyped));
     state.counters["rows"] = static_cast<double>(names.size());
 }
-BENCHMARK(TheSameColumnScannedInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TheSameColumnScannedInMemory)->Arg(50000)->Arg(500000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,7 +45,7 @@ BENCHMARK(OpenTenThousandZoltaRows)->Unit(benchmark::kMillisecond);
 
 void PostThousandEditedRows(benchmark::State& state) {
     const RowSet rows = server().Fetch("DtsPNmZolta", std::string(BenchZolta) + "LIMIT 1000", {});
-    std::vector<std::vector<Variant>> current = rows.rows;
+    std::vector<std::vector<Variant>> current(rows.rows.begin(), rows.rows.end());
     for (auto _ : state) {
         for (auto& row : current) {
             std::vector<Variant> edited = row;

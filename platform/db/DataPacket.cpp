@@ -252,7 +252,7 @@ constexpr std::string_view kEmptyRowData = "<ROWDATA/></DATAPACKET>";
 // The document holds the packet without its rows, printed up to where its
 // empty ROWDATA stands; the rows follow one by one through one reused ROW
 // element, so that a large packet never sits in memory twice.
-std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const std::vector<std::vector<Variant>>& rows) {
+std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const RowStore& rows) {
     const std::vector<std::string> names = AttributeNames(fields);
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -271,7 +271,7 @@ std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const s
     writer.text.resize(writer.text.size() - kEmptyRowData.size());
     writer.text += "<ROWDATA>";
     RowWriter rowWriter(fields, names);
-    for (const auto& row : rows) Print(rowWriter.Row(row), writer);
+    for (const std::vector<Variant>& row : rows) Print(rowWriter.Row(row), writer);
     writer.text += "</ROWDATA></DATAPACKET>";
     return std::move(writer.text);
 }

@@ -17,7 +17,7 @@
 // Raises EDatabaseError, writing nothing, for a value the reader would not
 // read back as it was: an integer past its field's size, a date outside the
 // years 1 to 9999, a zero character, a column without a name or two of one.
-std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const std::vector<std::vector<Variant>>& rows);
+std::string WriteDataPacket(const std::vector<FieldDescription>& fields, const RowStore& rows);
 
 // Reads a packet written by WriteDataPacket (or by the platform it mirrors).
 // Raises EDatabaseError when the text is no data packet or holds a value

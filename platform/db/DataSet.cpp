@@ -64,7 +64,8 @@ void TDataSet::openCursor() {
     fire(BeforeOpen_);
     RowSet fetched = FetchRows();
     columns_ = std::move(fetched.fields);
-    rows_ = std::move(fetched.rows);
+    rows_ = fetched.rows.empty() ? RowStore::WithWidth(columns_.size()) : std::move(fetched.rows);
+    forgetMaterialisedRows();
     try {
         if (fields_.empty()) createDefaultFields();
         bindFields();
@@ -91,9 +92,8 @@ void TDataSet::createDefaultFields() {
 }
 
 void TDataSet::bindFields() {
-    for (const auto& row : rows_)
-        if (row.size() != columns_.size())
-            DatabaseError(DbMessages::RowWidth, {std::to_string(row.size()), std::to_string(columns_.size())});
+    if (rows_.Width() != columns_.size())
+        DatabaseError(DbMessages::RowWidth, {std::to_string(rows_.Width()), std::to_string(columns_.size())});
     int calculated = 0;
     for (TField* field : fields_) {
         if (field->FieldKind() != TFieldKind::fkData) {
@@ -105,7 +105,7 @@ void TDataSet::bindFields() {
         });
         if (column == columns_.end()) DatabaseError(DbMessages::FieldNotFound, {field->FieldName()});
         field->slot_ = static_cast<int>(column - columns_.begin());
-        for (auto& row : rows_) field->NormalizeFetched(row[static_cast<std::size_t>(field->slot_)]);
+        rows_.PadTexts(static_cast<std::size_t>(field->slot_), field->PaddedLength());
     }
     calcValues_.assign(static_cast<std::size_t>(calculated), Variant::Null());
 }
@@ -114,6 +114,7 @@ void TDataSet::closeCursor(Events events) {
     if (events == Events::Run) fire(BeforeClose_);
     columns_.clear();
     rows_.clear();
+    forgetMaterialisedRows();
     rowIds_.clear();
     editBuffer_.clear();
     calcValues_.clear();
@@ -215,7 +216,7 @@ void TDataSet::Edit() {
         return;
     }
     fire(BeforeEdit_);
-    editBuffer_ = rows_[static_cast<std::size_t>(cursor_)];
+    editBuffer_ = rows_.Row(static_cast<std::size_t>(cursor_));
     setState(TDataSetState::dsEdit);
     // The calculated values are those of the row, which has not changed yet.
     dataEvent(TDataEvent::deRecordChange);
@@ -245,7 +246,7 @@ void TDataSet::checkRequiredFields() const {
 
 RowChange TDataSet::changeOf(UpdateKind kind) const {
     RowChange change{kind, columns_, {}, {}};
-    if (kind != UpdateKind::Insert) change.original = rows_[static_cast<std::size_t>(cursor_)];
+    if (kind != UpdateKind::Insert) change.original = rows_.Row(static_cast<std::size_t>(cursor_));
     if (kind != UpdateKind::Delete) change.current = editBuffer_;
     return change;
 }
@@ -259,13 +260,14 @@ void TDataSet::Post() {
     const bool inserting = state_ == TDataSetState::dsInsert;
     ApplyChange(changeOf(inserting ? UpdateKind::Insert : UpdateKind::Modify));
     if (inserting) {
-        rows_.insert(rows_.begin() + insertAt_, std::move(editBuffer_));
+        rows_.Insert(static_cast<std::size_t>(insertAt_), editBuffer_);
         rowIds_.insert(rowIds_.begin() + insertAt_, nextRowId_++);
         cursor_ = insertAt_;
     } else {
-        rows_[static_cast<std::size_t>(cursor_)] = std::move(editBuffer_);
+        rows_.Set(static_cast<std::size_t>(cursor_), editBuffer_);
         windowValues_.erase(rowIds_[static_cast<std::size_t>(cursor_)]);
     }
+    forgetMaterialisedRows();
     editBuffer_.clear();
     modified_ = false;
     setState(TDataSetState::dsBrowse);
@@ -301,7 +303,8 @@ void TDataSet::Delete() {
     ApplyChange(changeOf(UpdateKind::Delete));
     const int deleted = cursor_;
     windowValues_.erase(rowIds_[static_cast<std::size_t>(cursor_)]);
-    rows_.erase(rows_.begin() + cursor_);
+    rows_.Erase(static_cast<std::size_t>(cursor_));
+    forgetMaterialisedRows();
     rowIds_.erase(rowIds_.begin() + cursor_);
     cursor_ = std::min(cursor_, std::max(RecordCount() - 1, 0));
     eof_ = bof_ = rows_.empty();
@@ -321,10 +324,8 @@ int TDataSet::findRow(const std::string& keyFields, const Variant& keyValues, TL
         if (field->FieldKind() != TFieldKind::fkData) DatabaseError(DbMessages::FieldNotFound, {name});
         keys.push_back(field);
     }
-    const RowMatcher matcher(keys, keyValues, options);
-    for (std::size_t row = 0; row < rows_.size(); ++row)
-        if (matcher.Matches(rows_[row])) return static_cast<int>(row);
-    return -1;
+    const std::size_t row = RowMatcher(keys, keyValues, options).FirstMatch(rows_);
+    return row < rows_.size() ? static_cast<int>(row) : -1;
 }
 
 bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TLocateOptions options) {
@@ -438,18 +439,20 @@ std::vector<FieldDescription> TDataSet::DataFieldDescriptions() const {
     return descriptions;
 }
 
-const std::vector<Variant>& TDataSet::currentRow() const {
-    const TDataSetState rowState = state_ == TDataSetState::dsCalcFields ? stateBeforeCalc_ : state_;
-    const bool listedIsEdited = rowState == TDataSetState::dsEdit && listedRow_ == cursor_;
-    if (listedRow_ >= 0 && !listedIsEdited) return rows_[static_cast<std::size_t>(listedRow_)];
-    if (IsEditState(rowState)) return editBuffer_;
-    if (rows_.empty()) return nullRow_;
-    return rows_[static_cast<std::size_t>(cursor_)];
+void TDataSet::forgetMaterialisedRows() {
+    cursorValues_.Forget();
+    listedValues_.Forget();
 }
 
 const Variant& TDataSet::FieldValue(const TField& field) const {
     const auto slot = static_cast<std::size_t>(field.slot_);
-    return field.FieldKind() == TFieldKind::fkData ? currentRow()[slot] : calcValues_[slot];
+    if (field.FieldKind() != TFieldKind::fkData) return calcValues_[slot];
+    const TDataSetState rowState = state_ == TDataSetState::dsCalcFields ? stateBeforeCalc_ : state_;
+    const bool listedIsEdited = rowState == TDataSetState::dsEdit && listedRow_ == cursor_;
+    if (listedRow_ >= 0 && !listedIsEdited) return listedValues_.Value(rows_, static_cast<std::size_t>(listedRow_), slot);
+    if (IsEditState(rowState)) return editBuffer_[slot];
+    if (rows_.empty()) return nullRow_[slot];
+    return cursorValues_.Value(rows_, static_cast<std::size_t>(cursor_), slot);
 }
 
 Variant& TDataSet::FieldBuffer(const TField& field) {
@@ -564,15 +567,14 @@ int TDataSet::storedRowOf(int displayRow) const {
     return displayRow == insertAt_ ? -1 : displayRow - 1;
 }
 
-const Variant& TDataSet::DisplayValue(const TField& field, int row) const {
-    static const Variant null = Variant::Null();
+Variant TDataSet::DisplayValue(const TField& field, int row) const {
     if (row == DisplayRow()) return FieldValue(field);
     const int stored = storedRowOf(row);
     if (row < 0 || stored < 0 || stored >= RecordCount()) ListIndexError(row);
     const auto slot = static_cast<std::size_t>(field.slot_);
-    if (field.FieldKind() == TFieldKind::fkData) return rows_[static_cast<std::size_t>(stored)][slot];
+    if (field.FieldKind() == TFieldKind::fkData) return rows_.Value(static_cast<std::size_t>(stored), slot);
     auto kept = windowValues_.find(rowIds_[static_cast<std::size_t>(stored)]);
-    return kept == windowValues_.end() ? null : kept->second[slot];
+    return kept == windowValues_.end() ? Variant::Null() : kept->second[slot];
 }
 
 void TDataSet::calculateFields() {

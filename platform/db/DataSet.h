@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/Field.h"
+#include "platform/db/MaterialisedRow.h"
 #include "platform/db/Param.h"
 #include "platform/db/RowMatcher.h"
 #include "platform/db/RowSet.h"
@@ -76,10 +77,11 @@ private:                                                                        
 // set the state, tell the data sources once, run the after-event. A hook or a
 // before-event that raises leaves the dataset as it was.
 //
-// Rows are kept as vectors of variants in the order of the backend's
-// columns; each data field reads its column, each calculated or lookup field
-// a slot of the current row's calculated values, which `OnCalcFields` fills
-// (in the dsCalcFields state).
+// Rows are kept column by column (RowStore) in the order of the backend's
+// columns; each data field reads its column, made into a variant when it is
+// first read on the row, each calculated or lookup field a slot of the
+// current row's calculated values, which `OnCalcFields` fills (in the
+// dsCalcFields state).
 //
 // Each data link has a window of rows it shows (`TDataLink::BufferCount`
 // rows from its `FirstRow`), kept around the current row while controls are
@@ -127,7 +129,7 @@ public:
     // the current row as the field reads it, another row as stored with the
     // calculated values of the windows; a calculated field of a row that no
     // link shows reads Null.
-    const Variant& DisplayValue(const TField& field, int row) const;
+    Variant DisplayValue(const TField& field, int row) const;
 
     // Editing.
     void Append();
@@ -243,7 +245,7 @@ protected:
 
     // The stored rows and their columns, for subclasses that save them.
     const std::vector<FieldDescription>& Columns() const { return columns_; }
-    const std::vector<std::vector<Variant>>& Rows() const { return rows_; }
+    const RowStore& Rows() const { return rows_; }
     // The descriptions of the declared data fields, for a dataset that
     // creates itself empty from them.
     std::vector<FieldDescription> DataFieldDescriptions() const;
@@ -283,15 +285,17 @@ private:
     void checkCanModify() const;
     void checkRequiredFields() const;
     RowChange changeOf(UpdateKind kind) const;
-    const std::vector<Variant>& currentRow() const;
+    void forgetMaterialisedRows();
     int findRow(const std::string& keyFields, const Variant& keyValues, TLocateOptions options) const;
     int rowOfBookmark(const TBookmark& bookmark) const;
 
     std::vector<TField*> fields_;
     bool defaultFields_ = false;
     std::vector<FieldDescription> columns_;
-    std::vector<std::vector<Variant>> rows_;
+    RowStore rows_;
     std::vector<std::uint64_t> rowIds_;   // parallel to rows_, for bookmarks
+    mutable MaterialisedRow cursorValues_;  // of the stored row under the cursor
+    mutable MaterialisedRow listedValues_;  // of the row a ListedRow shows
     std::uint64_t nextRowId_ = 1;
     std::vector<Variant> editBuffer_;     // the row being edited or inserted
     std::vector<Variant> nullRow_;        // what an empty dataset's fields read

@@ -52,7 +52,7 @@ TDataSet& TField::activeDataSet() const {
 
 const Variant& TField::Value() const { return activeDataSet().FieldValue(*this); }
 
-const Variant& TField::DisplayValue(int row) const { return activeDataSet().DisplayValue(*this, row); }
+Variant TField::DisplayValue(int row) const { return activeDataSet().DisplayValue(*this, row); }
 
 bool TField::IsNull() const {
     const Variant& value = Value();

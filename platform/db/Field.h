@@ -97,7 +97,7 @@ public:
     std::string DisplayText() const { return FormatValue(Value(), TextUse::Display); }
     // The value and the display text in a display row of the dataset, read
     // without calculating anything (see TDataSet::DisplayValue).
-    const Variant& DisplayValue(int row) const;
+    Variant DisplayValue(int row) const;
     std::string DisplayText(int row) const { return FormatValue(DisplayValue(row), TextUse::Display); }
 
     const TFieldNotifyEvent& OnValidate() const { return onValidate_; }
@@ -108,8 +108,8 @@ public:
     // The value in the form this field stores it (a non-null value); raises
     // EConvertError when it does not convert.
     virtual Variant Convert(const Variant& value) const = 0;
-    // Fixes up a value as the backend delivered it (fixed texts are padded).
-    virtual void NormalizeFetched(Variant&) const {}
+    // The code points a fixed text is padded to with blanks; 0 for other fields.
+    virtual int PaddedLength() const { return 0; }
     // The field's description for a row change or a data packet.
     FieldDescription Description() const;
 

@@ -38,15 +38,9 @@ TStringField::TStringField(TComponent* owner) : TField(owner) { SetSize(20); }
 Variant TStringField::Convert(const Variant& value) const {
     std::string text = VarToStr(value);
     if (Size() > 0) text.resize(FirstCodePoints(text, Size()).size());
-    Variant stored(std::move(text));
-    NormalizeFetched(stored);
-    return stored;
-}
-
-void TStringField::NormalizeFetched(Variant& value) const {
-    if (!fixedChar_ || !value.IsText()) return;
-    const int length = CodePointLength(value.AsString());
-    if (length < Size()) value = Variant(value.AsString() + std::string(static_cast<std::size_t>(Size() - length), ' '));
+    const int length = CodePointLength(text);
+    if (length < PaddedLength()) text.append(static_cast<std::size_t>(PaddedLength() - length), ' ');
+    return Variant(std::move(text));
 }
 
 Variant TIntegerField::Convert(const Variant& value) const {

@@ -11,7 +11,7 @@ public:
     bool FixedChar() const { return fixedChar_; }
     void SetFixedChar(bool fixedChar) { fixedChar_ = fixedChar; }
     Variant Convert(const Variant& value) const override;
-    void NormalizeFetched(Variant& value) const override;
+    int PaddedLength() const override { return fixedChar_ ? Size() : 0; }
 
 private:
     bool fixedChar_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/Field.h"
+#include "platform/db/RowStore.h"
 #include "platform/rtl/Variant.h"
 
 enum class TLocateOption { loCaseInsensitive, loPartialKey };
@@ -17,22 +18,30 @@ struct TLocateOptions {
 };
 
 // Compares stored rows against the key values of a search. The keys are
-// converted (and case-folded) once, so a scan allocates nothing per row.
+// converted (and case-folded) once, and texts are compared where they are
+// stored, so a scan allocates nothing per row.
 class RowMatcher {
 public:
     // One value per key field; several fields take a variant array.
     RowMatcher(const std::vector<const TField*>& fields, const Variant& keyValues, TLocateOptions options);
-    bool Matches(const std::vector<Variant>& row) const;
+    // The first row that matches; rows.size() when none does. A search on
+    // one text scans its column's texts where they are kept.
+    std::size_t FirstMatch(const RowStore& rows) const;
 
 private:
     struct Key {
-        int slot = -1;
+        std::size_t column = 0;
+        bool null = false;  // the key is null
         bool text = false;
         Variant value;
         std::string keyText;      // a text key, for prefix comparisons
         std::vector<int> folded;  // case-folded code points of a text key
+        std::string foldedAscii;  // those of them up to the first that is not ASCII
     };
-    bool textMatches(const std::string& value, const Key& key) const;
+    bool matches(const RowStore& rows, std::size_t row) const;
+    bool keyMatches(const RowStore& rows, std::size_t row, const Key& key) const;
+    bool textMatches(std::string_view value, int padTo, const Key& key) const;
+    bool bytesMatch(std::string_view value, int padTo, std::string_view key) const;
 
     std::vector<Key> keys_;
     TLocateOptions options_;

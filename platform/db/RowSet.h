@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RowStore.h"
 #include "platform/rtl/Variant.h"
 
 // The data types of fields, as backends describe them and datasets create
@@ -40,10 +41,10 @@ struct FieldDescription {
 
 // What a backend returns when a client dataset opens: the columns and the
 // rows, each row holding one value per column in the same order (Null for
-// the database's null).
+// the database's null). The dataset keeps the rows as they come.
 struct RowSet {
     std::vector<FieldDescription> fields;
-    std::vector<std::vector<Variant>> rows;
+    RowStore rows;
 };
 
 enum class UpdateKind { Insert, Modify, Delete };

@@ -31,10 +31,11 @@ const MethodSignature* FindServerMethod(std::string_view name) {
 RowSet AppServer::Fetch(const std::string& provider, const std::string& commandText,
                         const std::vector<ProviderParam>& params, std::size_t packetRows) {
     RowPacket packet = Open(provider, commandText, params, packetRows);
-    RowSet rows{std::move(packet.fields), std::move(packet.rows)};
-    while (packet.cursor != 0) {
+    RowSet rows{{}, RowStore::WithWidth(packet.fields.size())};
+    rows.fields = std::move(packet.fields);
+    for (;;) {
+        for (const std::vector<Variant>& row : packet.rows) rows.rows.push_back(row);
+        if (packet.cursor == 0) return rows;
         packet = FetchMore(packet.cursor, packetRows);
-        for (auto& row : packet.rows) rows.rows.push_back(std::move(row));
     }
-    return rows;
 }

@@ -102,7 +102,8 @@ public:
     // Applies one posted or deleted row at once, through the statement it was read with.
     virtual void Apply(const std::string& provider, const std::string& commandText, const RowChange& change) = 0;
 
-    // All rows: Open, then FetchMore until none remain.
-    RowSet Fetch(const std::string& provider, const std::string& commandText, const std::vector<ProviderParam>& params,
-                 std::size_t packetRows = DefaultPacketRows);
+    // All rows: Open, then FetchMore until none remain, each packet's rows
+    // added to the others as it comes.
+    virtual RowSet Fetch(const std::string& provider, const std::string& commandText,
+                         const std::vector<ProviderParam>& params, std::size_t packetRows = DefaultPacketRows);
 };

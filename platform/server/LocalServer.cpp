@@ -258,8 +258,8 @@ std::shared_ptr<ClientStatement> LocalServer::providerStatement(const ProviderDe
     return database().Client(sql);
 }
 
-RowPacket LocalServer::Open(const std::string& providerName, const std::string& commandText,
-                            const std::vector<ProviderParam>& params, std::size_t packetRows) {
+RowSet LocalServer::readRows(const std::string& providerName, const std::string& commandText,
+                             const std::vector<ProviderParam>& params) {
     const ProviderDefinition& source = provider(providerName);
     auto query = providerStatement(source, commandText);
     if (!query->Statement().ReadOnly())
@@ -267,15 +267,22 @@ RowPacket LocalServer::Open(const std::string& providerName, const std::string& 
     query->BindParameters(params, db_->Dates());
     RowSet rows = ReadRows(*query);
     query->Reset();  // so the kept statement holds no read snapshot
+    return rows;
+}
+
+// The rows go over as they were read, never as a second copy in packets.
+RowSet LocalServer::Fetch(const std::string& providerName, const std::string& commandText,
+                          const std::vector<ProviderParam>& params, std::size_t) {
+    return readRows(providerName, commandText, params);
+}
+
+RowPacket LocalServer::Open(const std::string& providerName, const std::string& commandText,
+                            const std::vector<ProviderParam>& params, std::size_t packetRows) {
+    Cursor cursor{readRows(providerName, commandText, params), 0};
     RowPacket packet;
-    if (packetRows == 0 || rows.rows.size() <= packetRows) {
-        packet.fields = std::move(rows.fields);
-        packet.rows = std::move(rows.rows);
-        return packet;
-    }
-    packet.fields = rows.fields;
-    Cursor cursor{std::move(rows), 0};
+    packet.fields = std::move(cursor.rows.fields);
     takePacket(cursor, packet, packetRows);
+    if (cursor.next == cursor.rows.rows.size()) return packet;
     if (cursors_.size() >= keptCursors) cursors_.erase(cursors_.begin());
     packet.cursor = ++lastCursor_;
     cursors_.emplace(packet.cursor, std::move(cursor));
@@ -295,12 +302,12 @@ RowPacket LocalServer::FetchMore(std::int64_t cursor, std::size_t packetRows) {
     return packet;
 }
 
-// Moves the cursor's next `packetRows` rows (all when 0) into the packet.
+// Gives the packet the cursor's next `packetRows` rows (all when 0).
 void LocalServer::takePacket(Cursor& cursor, RowPacket& packet, std::size_t packetRows) {
-    auto& rows = cursor.rows.rows;
+    const RowStore& rows = cursor.rows.rows;
     const std::size_t end = packetRows == 0 ? rows.size() : std::min(rows.size(), cursor.next + packetRows);
     packet.rows.reserve(end - cursor.next);
-    for (; cursor.next < end; ++cursor.next) packet.rows.push_back(std::move(rows[cursor.next]));
+    for (; cursor.next < end; ++cursor.next) packet.rows.push_back(rows.Row(cursor.next));
 }
 
 void LocalServer::Apply(const std::string& providerName, const std::string& commandText, const RowChange& change) {

@@ -39,7 +39,8 @@ struct ProviderDefinition;
 // Until a login has been accepted only Set_Appserver and ProgramLogin are
 // served; a blocked user's session is served the server time, the program
 // paths and the exit notice, but no data. Rows of a provider wait in the
-// session, read to their end, until the client fetches their last packet.
+// session, read to their end, until the client fetches their last packet;
+// Fetch, in the same process, takes them all at once without packets.
 class LocalServer : public AppServer {
 public:
     static constexpr const char* ProgId = "VNmZoltaBD.VNmZolta";
@@ -51,6 +52,8 @@ public:
     RowPacket Open(const std::string& provider, const std::string& commandText,
                    const std::vector<ProviderParam>& params, std::size_t packetRows) override;
     RowPacket FetchMore(std::int64_t cursor, std::size_t packetRows) override;
+    RowSet Fetch(const std::string& provider, const std::string& commandText, const std::vector<ProviderParam>& params,
+                 std::size_t packetRows = DefaultPacketRows) override;
     void Apply(const std::string& provider, const std::string& commandText, const RowChange& change) override;
 
 private:
@@ -75,6 +78,8 @@ private:
     const ProviderDefinition& provider(const std::string& name);
     std::shared_ptr<ClientStatement> providerStatement(const ProviderDefinition& provider,
                                                        const std::string& commandText);
+    RowSet readRows(const std::string& providerName, const std::string& commandText,
+                    const std::vector<ProviderParam>& params);
 
     Variant setAppserver(std::vector<Variant*>& arguments);
     Variant programLogin(std::vector<Variant*>& arguments);

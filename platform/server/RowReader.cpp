@@ -33,11 +33,11 @@ Variant readValue(const EngineStatement& statement, int column, TFieldType type)
 }
 
 // The kind of an expression column from the values it gave.
-void settleExpression(FieldDescription& field, std::size_t column, std::vector<std::vector<Variant>>& rows) {
+void settleExpression(FieldDescription& field, std::size_t column, RowStore& rows) {
     bool anyFloat = false, anyText = false, anyInteger = false;
     int longest = 1;
-    for (const auto& row : rows) {
-        const Variant& value = row[column];
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const Variant value = rows.Value(row, column);
         anyInteger |= value.Type() == VarType::Int64;
         anyFloat |= value.Type() == VarType::Double;
         if (value.IsText()) {
@@ -48,24 +48,21 @@ void settleExpression(FieldDescription& field, std::size_t column, std::vector<s
     if (anyText || !(anyFloat || anyInteger)) {
         field.type = TFieldType::ftString;
         field.size = anyText ? longest : 255;
-        for (auto& row : rows) {
-            if (!row[column].IsNull()) row[column] = Variant(VarToStr(row[column]));
-        }
+        rows.ConvertColumn(column, [](const Variant& value) { return value.IsNull() ? value : Variant(VarToStr(value)); });
         return;
     }
     bool fitsInteger = !anyFloat;
-    for (const auto& row : rows) {
-        if (fitsInteger && !row[column].IsNull()) {
-            const std::int64_t value = row[column].AsInt64();
-            fitsInteger = value >= INT32_MIN && value <= INT32_MAX;
-        }
+    for (std::size_t row = 0; row < rows.size() && fitsInteger; ++row) {
+        if (rows.IsNull(row, column)) continue;
+        const std::int64_t value = rows.Value(row, column).AsInt64();
+        fitsInteger = value >= INT32_MIN && value <= INT32_MAX;
     }
     field.type = anyFloat ? TFieldType::ftFloat : fitsInteger ? TFieldType::ftInteger : TFieldType::ftLargeint;
-    for (auto& row : rows) {
-        if (row[column].IsNull()) continue;
-        if (anyFloat) row[column] = Variant(row[column].AsDouble());
-        if (fitsInteger) row[column] = Variant(row[column].AsInteger());
-    }
+    rows.ConvertColumn(column, [&](const Variant& value) {
+        if (value.IsNull()) return value;
+        if (anyFloat) return Variant(value.AsDouble());
+        return fitsInteger ? Variant(value.AsInteger()) : value;
+    });
 }
 
 }  // namespace
@@ -75,16 +72,16 @@ RowSet ReadRows(ClientStatement& query, std::size_t mostRows) {
     RowSet result;
     result.fields = query.Fields();
     const int columns = statement.ColumnCount();
+    result.rows = RowStore::WithWidth(static_cast<std::size_t>(columns));
+    std::vector<Variant> row(static_cast<std::size_t>(columns));
     while (statement.Step()) {
         if (result.rows.size() == mostRows) {
             statement.Reset();
             throw EAppServerError(ServerErrorKind::Refused, ServerMessages::TooManyRows(mostRows));
         }
-        std::vector<Variant> row;
-        row.reserve(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column)
-            row.push_back(readValue(statement, column, result.fields[static_cast<std::size_t>(column)].type));
-        result.rows.push_back(std::move(row));
+            row[static_cast<std::size_t>(column)] = readValue(statement, column, result.fields[static_cast<std::size_t>(column)].type);
+        result.rows.push_back(row);
     }
     for (std::size_t column = 0; column < result.fields.size(); ++column) {
         if (result.fields[column].type == TFieldType::ftUnknown) settleExpression(result.fields[column], column, result.rows);
