@@ -73,7 +73,9 @@ public:
     Variant FieldValue(const ReportExpressionNode& field) override { return fieldOf(field).Value(); }
 
     std::string FieldText(const ReportExpressionNode& field) override {
-        return TrimRight(fieldOf(field).DisplayText());
+        std::string text = fieldOf(field).DisplayText();
+        TrimRightInPlace(text);
+        return text;
     }
 
     Variant NameValue(const std::string& name) override {

@@ -67,7 +67,8 @@ ReportText::Result ReportText::Evaluate(ExpressionContext& context, Formatter& f
             continue;
         }
         if (const ReportExpressionNode* field = part.expression->SingleField(); field && displayFormat.empty()) {
-            result.text += formatter.FieldText(*field);
+            if (result.text.empty()) result.text = formatter.FieldText(*field);
+            else result.text += formatter.FieldText(*field);
             if (parts_.size() == 1) keepValue(result, context.FieldValue(*field));
             continue;
         }

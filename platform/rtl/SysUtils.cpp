@@ -10,6 +10,12 @@ bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+std::size_t trimmedRightEnd(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && isBlankOrControl(text[end - 1])) --end;
+    return end;
+}
+
 std::size_t findFrom(std::string_view text, std::string_view needle, std::size_t start, bool ignoreCase) {
     if (!ignoreCase) return text.find(needle, start);
     const auto sameLetter = [](char a, char b) { return LowCase(a) == LowCase(b); };
@@ -35,9 +41,11 @@ std::string TrimLeft(std::string_view text) {
 }
 
 std::string TrimRight(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && isBlankOrControl(text[end - 1])) --end;
-    return std::string(text.substr(0, end));
+    return std::string(text.substr(0, trimmedRightEnd(text)));
+}
+
+void TrimRightInPlace(std::string& text) {
+    text.resize(trimmedRightEnd(text));
 }
 
 std::string Trim(std::string_view text) {

@@ -14,6 +14,8 @@
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
+// TrimRight on the text itself, without a copy.
+void TrimRightInPlace(std::string& text);
 // Raise or lower only the letters a-z / A-Z; every other byte stays.
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);

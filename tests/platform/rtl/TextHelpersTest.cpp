@@ -10,6 +10,9 @@ TEST(Trim, CutsBlanksAndControlCharactersOnlyAtTheEnds) {
     EXPECT_EQ(TrimLeft("  a  "), "a  ");
     EXPECT_EQ(TrimRight("  a  "), "  a");
     EXPECT_EQ(Trim(std::string("\0a\0", 3)), "a");
+    std::string padded = "  a \r\n";
+    TrimRightInPlace(padded);
+    EXPECT_EQ(padded, "  a");
 }
 
 TEST(UpperCase, RaisesOnlyAsciiLetters) {
