@@ -1,5 +1,8 @@
 #include "distribution/DtmNmZolta.h"
 
+#include <array>
+#include <span>
+
 #include "distribution/FrmNmZolta.h"
 #include "framework/SessionState.h"
 #include "platform/db/FieldKinds.h"
@@ -147,10 +150,11 @@ bool TDtmNmZolta::Exists(SClientDataSet& dataSet, std::initializer_list<LookUpPa
 
 const SLookUpMemory::Answer& TDtmNmZolta::Remembered(SClientDataSet& dataSet,
                                                      std::initializer_list<LookUpParam> params) {
-    std::vector<Variant> key;
-    key.reserve(params.size());
-    for (const auto& [name, source] : params) key.push_back(source->Value());
-    return names_->Ask(dataSet, key, [&] { LookUp(dataSet, params); });
+    // A look-up takes two parameters at most.
+    std::array<Variant, 2> key;
+    std::size_t count = 0;
+    for (const auto& [name, source] : params) key.at(count++) = source->Value();
+    return names_->Ask(dataSet, std::span<const Variant>(key.data(), count), [&] { LookUp(dataSet, params); });
 }
 
 const std::string& TDtmNmZolta::NameOf(SClientDataSet& dataSet, std::initializer_list<LookUpParam> params,

@@ -34,15 +34,15 @@ bool SameValue(const Variant& a, const Variant& b) {
 
 std::size_t SLookUpMemory::KeyHash::operator()(const AskedKey& key) const {
     std::size_t hash = std::hash<const TDataSet*>()(key.dataSet);
-    for (const Variant& value : *key.values)
+    for (const Variant& value : key.values)
         hash = hash * 31 + static_cast<std::size_t>(value.Type()) * 7919 + ValueHash(value);
     return hash;
 }
 
 bool SLookUpMemory::KeyEqual::same(const AskedKey& a, const AskedKey& b) {
-    if (a.dataSet != b.dataSet || a.values->size() != b.values->size()) return false;
-    for (std::size_t i = 0; i < a.values->size(); ++i) {
-        const Variant &x = (*a.values)[i], &y = (*b.values)[i];
+    if (a.dataSet != b.dataSet || a.values.size() != b.values.size()) return false;
+    for (std::size_t i = 0; i < a.values.size(); ++i) {
+        const Variant &x = a.values[i], &y = b.values[i];
         if (x.Type() != y.Type() || !SameValue(x, y)) return false;
     }
     return true;
@@ -55,15 +55,16 @@ const std::string& SLookUpMemory::Answer::Text(const TField& field) const {
                                                                            : none;
 }
 
-const SLookUpMemory::Answer& SLookUpMemory::Ask(TDataSet& dataSet, const std::vector<Variant>& key,
+const SLookUpMemory::Answer& SLookUpMemory::Ask(TDataSet& dataSet, std::span<const Variant> key,
                                                 const std::function<void()>& lookUp) {
-    if (auto known = answers_.find(AskedKey{&dataSet, &key}); known != answers_.end()) return known->second;
+    if (auto known = answers_.find(AskedKey{&dataSet, key}); known != answers_.end()) return known->second;
+    Key kept{&dataSet, std::vector<Variant>(key.begin(), key.end())};
     // Kept by reference: a look-up that names rows of its own may add answers meanwhile.
-    Answer& answer = answers_.emplace(Key{&dataSet, key}, Answer()).first->second;
+    Answer& answer = answers_.emplace(kept, Answer()).first->second;
     try {
         lookUp();
     } catch (...) {
-        answers_.erase(Key{&dataSet, key});
+        answers_.erase(kept);
         throw;
     }
     answer.found_ = !dataSet.IsEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -39,7 +40,10 @@ public:
     };
 
     // The answer for the key; `lookUp` opens `dataSet` on it when unknown.
-    const Answer& Ask(TDataSet& dataSet, const std::vector<Variant>& key, const std::function<void()>& lookUp);
+    const Answer& Ask(TDataSet& dataSet, std::span<const Variant> key, const std::function<void()>& lookUp);
+    const Answer& Ask(TDataSet& dataSet, const std::vector<Variant>& key, const std::function<void()>& lookUp) {
+        return Ask(dataSet, std::span<const Variant>(key), lookUp);
+    }
     void Forget() { answers_.clear(); }
     // How many keys are remembered.
     int Count() const { return static_cast<int>(answers_.size()); }
@@ -54,16 +58,16 @@ private:
     // A key as it is asked, looked up without copying its values.
     struct AskedKey {
         const TDataSet* dataSet;
-        const std::vector<Variant>* values;
+        std::span<const Variant> values;
     };
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(const Key& key) const { return (*this)(AskedKey{key.dataSet, &key.values}); }
+        std::size_t operator()(const Key& key) const { return (*this)(AskedKey{key.dataSet, key.values}); }
         std::size_t operator()(const AskedKey& key) const;
     };
     struct KeyEqual {
         using is_transparent = void;
-        static AskedKey asked(const Key& key) { return {key.dataSet, &key.values}; }
+        static AskedKey asked(const Key& key) { return {key.dataSet, key.values}; }
         static AskedKey asked(const AskedKey& key) { return key; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
