@@ -54,7 +54,7 @@ struct Employee {
 void PointLookUpOnSqlitePreparedStatement(benchmark::State& state, AppServer& server) {
     const auto [company, employee] = SomeEmployee(server);
     sqlite3* db = nullptr;
-    sqlite3_open_v2(BenchDatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(BenchDatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, BenchLookUp, -1, &statement, nullptr);
     for (auto _ : state) {

@@ -20,7 +20,8 @@ void LogIn(AppServer& server);
 std::pair<int, double> SomeEmployee(AppServer& server);
 
 // The yardstick of every point look-up: the benchmarks' look-up (BenchLookUp)
-// prepared once on SQLite's own API, on a connection of its own, binding the
+// prepared once on SQLite's own API, on a connection of its own opened as the
+// server opens its own (one thread at a time, no lock per call), binding the
 // company and the employee and reading the whole row (all four columns, as
 // the provider gives them) for each look-up.
 void PointLookUpOnSqlitePreparedStatement(benchmark::State& state, AppServer& server);

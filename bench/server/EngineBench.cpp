@@ -106,10 +106,10 @@ void PostThousandRows(benchmark::State& state, bool postgres) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-// The same statements on SQLite's own API.
+// The same statements on SQLite's own API, on a connection opened as the server's.
 struct Sqlite {
     sqlite3* db = nullptr;
-    Sqlite() { sqlite3_open_v2(BenchDatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+    Sqlite() { sqlite3_open_v2(BenchDatabaseFile().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr); }
     ~Sqlite() { sqlite3_close(db); }
     sqlite3_stmt* prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;

@@ -24,10 +24,20 @@ void CreatePrivateFile(const std::string& path) {
     if (descriptor >= 0) close(descriptor);
 }
 
+// SQLite counts every allocation under a process-wide lock unless told
+// otherwise before it starts; nothing here reads those counts.
+void configureOnce() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::string& path, Mode mode) : path_(path) {
-    int flags = SQLITE_OPEN_READWRITE;
+    configureOnce();
+    // Each connection is used by one thread at a time (see the header), so
+    // it takes no lock of its own on every call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::CreateIfMissing) {
         flags |= SQLITE_OPEN_CREATE;
         CreatePrivateFile(path);

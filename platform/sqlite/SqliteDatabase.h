@@ -10,7 +10,9 @@
 
 // An open SQLite database file. Opening checks that the file is a database;
 // every failure raises EDatabaseError naming the file or quoting the
-// database's message.
+// database's message. A connection is used by one thread at a time (its
+// owner serialises the calls, as the server's sessions do), so SQLite takes
+// no lock of its own on each call.
 class SqliteDatabase {
 public:
     enum class Mode { MustExist, CreateIfMissing };
