@@ -1,5 +1,8 @@
 #include "platform/dbctrls/DBGridColumns.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/db/DataSet.h"
 #include "platform/dbctrls/DBGrid.h"
 #include "platform/rtl/SysUtils.h"
@@ -54,7 +57,31 @@ void TColumn::SetColor(TColor color) {
 
 void TColumn::SetWidth(int width) {
     width_ = width;
+    widthSet_ = true;
     changed();
+}
+
+namespace {
+
+constexpr int kWidthWithoutField = 64;
+constexpr int kCellMargins = 4;
+// The free sans faces that draw the resources' fonts (Liberation Sans for
+// MS Sans Serif and Arial) have digits 1139/2048 of the em wide.
+constexpr double kDigitEm = 1139.0 / 2048.0;
+
+int digitWidth(const TFont& font) {
+    return static_cast<int>(std::lround(font.Size() * 96.0 / 72.0 * kDigitEm));
+}
+
+}  // namespace
+
+int TColumn::DefaultWidth() const {
+    const TField* field = Field();
+    if (!field) return kWidthWithoutField;
+    const int fieldWidth = field->DisplayWidth() * digitWidth(Grid().Font()) + kCellMargins;
+    const int titleWidth =
+        CodePointLength(title_.Caption()) * digitWidth(Grid().TitleFont()) + kCellMargins;
+    return std::max(fieldWidth, titleWidth);
 }
 
 void TColumn::SetVisible(bool visible) {

@@ -52,9 +52,11 @@ public:
     void SetButtonStyle(TColumnButtonStyle style) {
         if (ChangeValue(buttonStyle_, style)) changed();
     }
-    // Pixels; 64 until set.
-    int Width() const { return width_; }
+    // Pixels. Until set, as wide as the field's DisplayWidth in digits of
+    // the grid's font and at least as its title, or 64 without a field.
+    int Width() const { return widthSet_ ? width_ : DefaultWidth(); }
     void SetWidth(int width);
+    int DefaultWidth() const;
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     // Object fields' sub-columns are shown expanded; kept for the resources.
@@ -70,7 +72,8 @@ private:
     TColor color_ = clWindow;
     bool colorSet_ = false;
     TColumnButtonStyle buttonStyle_ = TColumnButtonStyle::cbsAuto;
-    int width_ = 64;
+    int width_ = 0;
+    bool widthSet_ = false;
     bool visible_ = true;
     bool expanded_ = true;
 };

@@ -51,6 +51,18 @@ TEST_F(DBGridTest, ShowsOneColumnPerFieldTitledByItsLabel) {
     EXPECT_EQ(Cells(), "1|Ana       |100.00;2|Bruno     |200.00;||;3|Carla     |;");
 }
 
+// As wide as the field's display width in digits of the grid's font (six
+// pixels in its 8 points) and the margins, at least as the title; a width
+// given stays.
+TEST_F(DBGridTest, AColumnIsAsWideAsItsFieldsDisplayWidthUntilGivenOne) {
+    Field("NAME")->SetDisplayWidth(30);
+    Field("CODE")->SetDisplayLabel("Código del empleado");
+    grid->Columns().Items(2)->SetWidth(50);
+    EXPECT_EQ(grid->Columns().Items(1)->Width(), 30 * 6 + 4);
+    EXPECT_EQ(grid->Columns().Items(0)->Width(), 19 * 6 + 4);
+    EXPECT_EQ(grid->Columns().Items(2)->Width(), 50);
+}
+
 TEST_F(DBGridTest, TheShownRowsFollowTheCursorOrAViewThatScrollsByItself) {
     grid->SetHeight(TDBGrid::DefaultRowHeight * 3);  // the titles and two rows
     ASSERT_EQ(grid->VisibleRowCount(), 2);
