@@ -117,9 +117,10 @@ bool ControlWidget::eventFilter(QObject* watched, QEvent* event) {
 bool ControlWidget::deliverKey(QKeyEvent& event) {
     auto* windowed = dynamic_cast<TWinControl*>(&control_);
     const PlatformKey key = TranslateKey(event);
-    if (!windowed || key.key == 0) return !KeepsNativeKeys();
+    if (!windowed || (key.key == 0 && key.typed.empty())) return !KeepsNativeKeys();
     const QPointer<ControlWidget> alive(this);
-    UserPressKey(*windowed, key.key, key.shift);
+    // A key without a virtual key of its own ("/", "-", ".") still types its character.
+    if (key.key != 0) UserPressKey(*windowed, key.key, key.shift);
     if (alive && !key.typed.empty()) UserType(*windowed, key.typed);
     if (alive) FollowFormFocus(control_);
     return !alive || !KeepsNativeKeys();

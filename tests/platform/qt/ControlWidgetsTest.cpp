@@ -67,6 +67,8 @@ TEST_F(ControlWidgetsTest, KeysInAnEditAndAMemoDoWhatTheyDoForTheScript) {
     QTest::keyClicks(editWidget, "abc");
     QTest::keyClick(editWidget, Qt::Key_Backspace);
     EXPECT_EQ(edit.Text(), "ab") << "one key, one character gone";
+    QTest::keyClicks(editWidget, "/-.,1");
+    EXPECT_EQ(edit.Text(), "ab/-.,1") << "keys without a virtual key of their own type too";
 
     auto* memoWidget = static_cast<QPlainTextEdit*>(WidgetOf(memo));
     QTest::mouseClick(memoWidget->viewport(), Qt::LeftButton);
