@@ -82,6 +82,7 @@ AppServer& SClientDataSet::server() {
 RowSet SClientDataSet::FetchRows() {
     if (lookUpMemory_) lookUpMemory_->Forget();
     std::vector<ProviderParam> params;
+    params.reserve(static_cast<std::size_t>(Params().Count()));
     for (int i = 0; i < Params().Count(); ++i)
         params.push_back({Params()[i].Name(), Params()[i].DataType(), Params()[i].Value()});
     return server().Fetch(ProviderName(), CommandText(), params);
