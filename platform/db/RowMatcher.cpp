@@ -37,7 +37,7 @@ std::vector<int> FoldedCodePoints(const std::string& text) {
 
 // A quick refusal for the usual row: its first bytes are ASCII and one of
 // them differs from the key's; false leaves the answer to the full comparison.
-bool AsciiMismatch(std::string_view value, const std::string& foldedAscii) {
+inline bool AsciiMismatch(std::string_view value, std::string_view foldedAscii) {
     const std::size_t count = std::min(value.size(), foldedAscii.size());
     for (std::size_t i = 0; i < count; ++i) {
         const auto c = static_cast<unsigned char>(value[i]);
@@ -117,9 +117,8 @@ std::size_t RowMatcher::FirstMatch(const RowStore& rows) const {
         const auto matches = [&](std::string_view text) { return textMatches(text, padTo, key); };
         if (!options_.caseInsensitive) return rows.FindText(key.column, 0, matches);
         // Most rows differ from the key in their first letters, which a glance refuses.
-        return rows.FindText(key.column, 0, [&](std::string_view text) {
-            return !AsciiMismatch(text, key.foldedAscii) && matches(text);
-        });
+        const std::string_view ascii = key.foldedAscii;
+        return rows.FindText(key.column, 0, [&](std::string_view text) { return !AsciiMismatch(text, ascii) && matches(text); });
     }
     for (std::size_t row = 0; row < rows.size(); ++row)
         if (matches(rows, row)) return row;

@@ -51,9 +51,12 @@ public:
     std::size_t FindText(std::size_t first, Matches matches) const {
         if (storage_ == Storage::Text) {
             const char* arena = arena_.data();
-            for (std::size_t row = first; row < size_; ++row) {
-                if (nulls_[row]) continue;
-                const TextSpan at = span(row);
+            const std::byte* spans = fixed_.data();
+            auto null = nulls_.begin() + static_cast<std::ptrdiff_t>(first);
+            for (std::size_t row = first, rows = size_; row < rows; ++row, ++null) {
+                if (*null) continue;
+                TextSpan at;
+                std::memcpy(&at, spans + row * sizeof at, sizeof at);
                 if (matches(std::string_view(arena + at.offset, at.length))) return row;
             }
             return size_;
