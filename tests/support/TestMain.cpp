@@ -56,9 +56,11 @@ void takeClusterOption(int argc, char** argv) {
 
 // Under the leak checker: the font configuration library, which every text
 // drawn with Qt reaches (views, report pages), keeps its caches to the end of
-// the process on purpose.
+// the process on purpose; the TLS library keeps a thread's error state when a
+// handshake fails on a thread the RPC library ends without its clean-up.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libcrypto.so\n";
 }
 
 int main(int argc, char** argv) {
