@@ -73,10 +73,10 @@ Variant StoredColumn::stored(std::size_t row) const {
     switch (storage_) {
         case Storage::Nulls: return Variant::Null();
         case Storage::Variants: return variants_[row];
-        case Storage::Fixed: return nulls_[row] ? Variant::Null() : Decode(kind_, &fixed_[row * width_]);
+        case Storage::Fixed: return nullAt(row) ? Variant::Null() : Decode(kind_, &fixed_[row * width_]);
         case Storage::Text: break;
     }
-    if (nulls_[row]) return Variant::Null();
+    if (nullAt(row)) return Variant::Null();
     const TextSpan text = span(row);
     return Variant(std::string_view(arena_.data() + text.offset, text.length));
 }
@@ -93,25 +93,58 @@ Variant StoredColumn::Value(std::size_t row) const {
 }
 
 void StoredColumn::Insert(std::size_t row, const Variant& value) {
+    if (row == size_ && append(value)) return;
+    // A slot of zeros (an empty text), then the value.
     switch (storage_) {
         case Storage::Variants: variants_.insert(variants_.begin() + static_cast<std::ptrdiff_t>(row), Variant::Null()); break;
         case Storage::Fixed:
         case Storage::Text:
             fixed_.insert(fixed_.begin() + static_cast<std::ptrdiff_t>(row * width_), width_, std::byte{0});
-            [[fallthrough]];
-        case Storage::Nulls: nulls_.insert(nulls_.begin() + static_cast<std::ptrdiff_t>(row), true); break;
+            if (!nulls_.empty()) nulls_.insert(nulls_.begin() + static_cast<std::ptrdiff_t>(row), false);
+            break;
+        case Storage::Nulls: break;
     }
     ++size_;
     Set(row, value);
+}
+
+// A value after the last row, without opening a slot first, when it is
+// null or of the column's kind (as a backend's rows come); false otherwise.
+bool StoredColumn::append(const Variant& value) {
+    const VarType type = value.Type();
+    const bool null = type == VarType::Null;
+    if (storage_ == Storage::Variants) {
+        variants_.push_back(value);
+    } else if (storage_ == Storage::Nulls) {
+        if (!null) return false;
+    } else if (null || type == kind_) {
+        std::byte bytes[8] = {};
+        if (storage_ == Storage::Fixed && !null) Encode(value, bytes);
+        if (storage_ == Storage::Text && !null) {
+            const std::string_view text = Unpadded(*value.TextOrNull(), padTo_);
+            if (!roomFor(text.size())) return false;
+            Put(bytes, TextSpan{static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(text.size())});
+            arena_.append(text);
+        }
+        const std::size_t end = fixed_.size();
+        fixed_.resize(end + width_);
+        std::memcpy(fixed_.data() + end, bytes, width_);
+        if (null && nulls_.empty()) nulls_.assign(size_, false);
+        if (!nulls_.empty()) nulls_.push_back(null);
+    } else {
+        return false;
+    }
+    ++size_;
+    return true;
 }
 
 void StoredColumn::Set(std::size_t row, const Variant& value) {
     if (value.IsNull()) {
         if (storage_ == Storage::Variants) {
             variants_[row] = Variant::Null();
-        } else {
+        } else if (storage_ != Storage::Nulls) {
             forgetText(row);
-            nulls_[row] = true;
+            markNull(row, true);
         }
         return;
     }
@@ -121,7 +154,7 @@ void StoredColumn::Set(std::size_t row, const Variant& value) {
         case Storage::Variants: variants_[row] = value; break;
         case Storage::Fixed:
             Encode(value, &fixed_[row * width_]);
-            nulls_[row] = false;
+            markNull(row, false);
             break;
         case Storage::Text: setText(row, Unpadded(*value.TextOrNull(), padTo_)); break;
         case Storage::Nulls: break;
@@ -136,9 +169,10 @@ void StoredColumn::Erase(std::size_t row) {
             forgetText(row);
             const auto from = fixed_.begin() + static_cast<std::ptrdiff_t>(row * width_);
             fixed_.erase(from, from + static_cast<std::ptrdiff_t>(width_));
-            [[fallthrough]];
+            if (!nulls_.empty()) nulls_.erase(nulls_.begin() + static_cast<std::ptrdiff_t>(row));
+            break;
         }
-        case Storage::Nulls: nulls_.erase(nulls_.begin() + static_cast<std::ptrdiff_t>(row)); break;
+        case Storage::Nulls: break;
     }
     --size_;
 }
@@ -146,7 +180,6 @@ void StoredColumn::Erase(std::size_t row) {
 void StoredColumn::Reserve(std::size_t rows) {
     reserved_ = rows;
     if (storage_ == Storage::Variants) variants_.reserve(rows);
-    else nulls_.reserve(rows);
     fixed_.reserve(rows * width_);
 }
 
@@ -161,6 +194,7 @@ void StoredColumn::adopt(const Variant& value) {
     storage_ = kind_ == VarType::String ? Storage::Text : Storage::Fixed;
     fixed_.reserve(reserved_ * width_);
     fixed_.assign(size_ * width_, std::byte{0});
+    if (size_ > 1) nulls_.assign(size_, true);  // every row but the one being set
 }
 
 void StoredColumn::turnIntoVariants() {
@@ -177,31 +211,44 @@ void StoredColumn::turnIntoVariants() {
 }
 
 void StoredColumn::forgetText(std::size_t row) {
-    if (storage_ == Storage::Text && !nulls_[row]) unusedBytes_ += span(row).length;
+    if (storage_ == Storage::Text && !nullAt(row)) unusedBytes_ += span(row).length;
 }
 
-// Offsets count 32 bits: a column whose texts outgrow them keeps variants.
-void StoredColumn::setText(std::size_t row, std::string_view text) {
-    forgetText(row);
-    nulls_[row] = true;
+void StoredColumn::markNull(std::size_t row, bool null) {
+    if (nulls_.empty() && !null) return;
+    if (nulls_.empty()) nulls_.assign(size_, false);
+    nulls_[row] = null;
+}
+
+// Offsets count 32 bits: an arena packed as far as it goes that cannot take
+// the text any more makes the column keep variants.
+bool StoredColumn::roomFor(std::size_t textBytes) {
     constexpr std::size_t most = std::numeric_limits<std::uint32_t>::max();
     if (unusedBytes_ > arena_.size() / 2 && arena_.size() > kArenaWorthPacking) compactArena();
-    if (arena_.size() + text.size() > most) compactArena();
-    if (arena_.size() + text.size() > most) {
+    if (arena_.size() + textBytes > most) compactArena();
+    return arena_.size() + textBytes <= most;
+}
+
+// The row holds an empty text while the arena is packed, so none of its
+// former bytes are kept.
+void StoredColumn::setText(std::size_t row, std::string_view text) {
+    forgetText(row);
+    Put(&fixed_[row * width_], TextSpan{0, 0});
+    markNull(row, false);
+    if (!roomFor(text.size())) {
         turnIntoVariants();
         variants_[row] = Variant(text);
         return;
     }
     Put(&fixed_[row * width_], TextSpan{static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(text.size())});
     arena_.append(text);
-    nulls_[row] = false;
 }
 
 void StoredColumn::compactArena() {
     std::string packed;
     packed.reserve(arena_.size() - unusedBytes_);
     for (std::size_t row = 0; row < size_; ++row) {
-        if (nulls_[row]) continue;
+        if (nullAt(row)) continue;
         TextSpan text = span(row);
         packed.append(arena_, text.offset, text.length);
         text.offset = static_cast<std::uint32_t>(packed.size() - text.length);

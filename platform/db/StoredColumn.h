@@ -12,7 +12,7 @@
 // The values of one column of a RowStore, kept by kind: fixed-width values
 // (Booleans, integers, floats, currency, dates) side by side in one buffer,
 // texts as an offset and a length into one arena of bytes, nulls as a
-// bitmap. The column takes the kind of its first value that is not null; a
+// bitmap (made when the first null comes). The column takes the kind of its first value that is not null; a
 // value of another kind (an expression's mixed results, an array, Empty)
 // turns it into a column of variants, so that every value reads back as it
 // was stored, of the same kind.
@@ -28,7 +28,7 @@ public:
         switch (storage_) {
             case Storage::Nulls: return true;
             case Storage::Variants: return variants_[row].IsNull();
-            default: return nulls_[row];
+            default: return nullAt(row);
         }
     }
     // A text value where it is kept, without the blanks that pad it; false
@@ -36,7 +36,7 @@ public:
     // Inline, as a scan of the column calls it for every row.
     bool TextAt(std::size_t row, std::string_view& text) const {
         if (storage_ == Storage::Text) {
-            if (nulls_[row]) return false;
+            if (nullAt(row)) return false;
             const TextSpan at = span(row);
             text = std::string_view(arena_.data() + at.offset, at.length);
             return true;
@@ -52,9 +52,9 @@ public:
         if (storage_ == Storage::Text) {
             const char* arena = arena_.data();
             const std::byte* spans = fixed_.data();
-            auto null = nulls_.begin() + static_cast<std::ptrdiff_t>(first);
-            for (std::size_t row = first, rows = size_; row < rows; ++row, ++null) {
-                if (*null) continue;
+            const bool anyNull = !nulls_.empty();
+            for (std::size_t row = first, rows = size_; row < rows; ++row) {
+                if (anyNull && nulls_[row]) continue;
                 TextSpan at;
                 std::memcpy(&at, spans + row * sizeof at, sizeof at);
                 if (matches(std::string_view(arena + at.offset, at.length))) return row;
@@ -84,9 +84,12 @@ private:
     };
 
     Variant stored(std::size_t row) const;
+    bool append(const Variant& value);
+    bool roomFor(std::size_t textBytes);
     void adopt(const Variant& value);
     void turnIntoVariants();
-    void setFixed(std::size_t row, const Variant& value);
+    bool nullAt(std::size_t row) const { return !nulls_.empty() && nulls_[row]; }
+    void markNull(std::size_t row, bool null);
     void setText(std::size_t row, std::string_view text);
     TextSpan span(std::size_t row) const {
         TextSpan at;
@@ -101,7 +104,7 @@ private:
     std::size_t width_ = 0;         // bytes of a fixed value or a TextSpan
     std::size_t size_ = 0;
     std::size_t reserved_ = 0;
-    std::vector<bool> nulls_;       // one per row, unless Variants
+    std::vector<bool> nulls_;       // one per row once a row of Fixed or Text is null; empty before
     std::vector<std::byte> fixed_;  // `width_` bytes per row
     std::string arena_;
     std::size_t unusedBytes_ = 0;   // of the arena: texts replaced or removed
