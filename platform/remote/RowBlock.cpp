@@ -56,8 +56,8 @@ void write(CodedOutputStream& out, const Variant& value) {
         }
         case VarType::Array:
             out.WriteVarint64(zigzag(value.LowBound()));
-            out.WriteVarint64(static_cast<std::uint64_t>(value.HighBound() - value.LowBound() + 1));
-            for (int index = value.LowBound(); index <= value.HighBound(); ++index) write(out, value[index]);
+            out.WriteVarint64(value.Elements().size());
+            for (const Variant& item : value.Elements()) write(out, item);
             break;
         case VarType::Object:
             throw EAppServerError(ServerErrorKind::Refused, "Una referencia a un objeto no viaja al servidor");
@@ -109,8 +109,8 @@ Variant read(CodedInputStream& in, int depth) {
         case VarType::Array: {
             const std::int64_t low = readInteger(in);
             std::uint64_t count;
-            if (depth >= deepestArray || !in.ReadVarint64(&count) || low < INT32_MIN ||
-                low + static_cast<std::int64_t>(count) - 1 > INT32_MAX || count > static_cast<std::uint64_t>(in.BytesUntilLimit()))
+            if (depth >= deepestArray || !in.ReadVarint64(&count) || !Variant::ArrayBoundsFit(low, count) ||
+                count > static_cast<std::uint64_t>(in.BytesUntilLimit()))
                 malformed();
             Variant array = Variant::Array(static_cast<int>(low), static_cast<int>(low + static_cast<std::int64_t>(count) - 1));
             for (std::uint64_t i = 0; i < count; ++i) array[static_cast<int>(low + static_cast<std::int64_t>(i))] = read(in, depth + 1);

@@ -44,7 +44,7 @@ void Write(const Variant& value, pb::Value& message) {
         case VarType::Array: {
             pb::ValueArray& array = *message.mutable_array();
             array.set_low_bound(value.LowBound());
-            for (int index = value.LowBound(); index <= value.HighBound(); ++index) Write(value[index], *array.add_items());
+            for (const Variant& item : value.Elements()) Write(item, *array.add_items());
             break;
         }
         case VarType::Object:
@@ -68,9 +68,9 @@ Variant Read(const pb::Value& message) {
         case pb::Value::kText: return Variant(message.text());
         case pb::Value::kArray: {
             const pb::ValueArray& array = message.array();
-            const std::int64_t high = static_cast<std::int64_t>(array.low_bound()) + array.items_size() - 1;
-            if (high > INT32_MAX) malformed("límites de la matriz");
-            Variant result = Variant::Array(array.low_bound(), static_cast<int>(high));
+            if (!Variant::ArrayBoundsFit(array.low_bound(), static_cast<std::uint64_t>(array.items_size())))
+                malformed("límites de la matriz");
+            Variant result = Variant::Array(array.low_bound(), array.low_bound() + (array.items_size() - 1));
             for (int i = 0; i < array.items_size(); ++i) result[array.low_bound() + i] = Read(array.items(i));
             return result;
         }

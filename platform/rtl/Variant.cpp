@@ -34,6 +34,18 @@ struct Overload : Fs... {
 template <class... Fs>
 Overload(Fs...) -> Overload<Fs...>;
 
+// Bounds are reckoned in 64 bits, so that no pair of int bounds overflows.
+std::size_t elementCount(int low, int high) {
+    return high >= low ? static_cast<std::size_t>(std::int64_t{high} - low + 1) : 0;
+}
+
+std::size_t elementOffset(const VarArrayData& data, int index) {
+    const std::int64_t offset = std::int64_t{index} - data.low;
+    if (offset < 0 || offset >= static_cast<std::int64_t>(data.items.size()))
+        throw EVariantError("Variant array index out of bounds");
+    return static_cast<std::size_t>(offset);
+}
+
 }  // namespace
 
 Currency Currency::FromDouble(double value) {
@@ -49,10 +61,18 @@ Variant Variant::Null() {
 Variant Variant::Array(int low, int high) {
     auto data = std::make_shared<VarArrayData>();
     data->low = low;
-    data->items.resize(high >= low ? static_cast<std::size_t>(high - low + 1) : 0);
+    data->items.resize(elementCount(low, high));
     Variant v;
     v.value_ = std::move(data);
     return v;
+}
+
+bool Variant::ArrayBoundsFit(std::int64_t low, std::uint64_t count) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    if (low < lowest || low > highest || count > static_cast<std::uint64_t>(highest - lowest + 1)) return false;
+    const std::int64_t high = low + static_cast<std::int64_t>(count) - 1;
+    return high >= lowest && high <= highest;
 }
 
 Variant Variant::ArrayOf(std::initializer_list<Variant> items) {
@@ -218,28 +238,26 @@ int Variant::LowBound() const {
 
 int Variant::HighBound() const {
     const VarArrayData& data = array();
-    return data.low + static_cast<int>(data.items.size()) - 1;
+    return static_cast<int>(std::int64_t{data.low} + static_cast<std::int64_t>(data.items.size()) - 1);
+}
+
+const std::vector<Variant>& Variant::Elements() const {
+    return array().items;
 }
 
 const Variant& Variant::operator[](int index) const {
     const VarArrayData& data = array();
-    const int offset = index - data.low;
-    if (offset < 0 || offset >= static_cast<int>(data.items.size()))
-        throw EVariantError("Variant array index out of bounds");
-    return data.items[static_cast<std::size_t>(offset)];
+    return data.items[elementOffset(data, index)];
 }
 
 Variant& Variant::operator[](int index) {
     VarArrayData& data = mutableArray();
-    const int offset = index - data.low;
-    if (offset < 0 || offset >= static_cast<int>(data.items.size()))
-        throw EVariantError("Variant array index out of bounds");
-    return data.items[static_cast<std::size_t>(offset)];
+    return data.items[elementOffset(data, index)];
 }
 
 void Variant::Redim(int high) {
     VarArrayData& data = mutableArray();
-    data.items.resize(high >= data.low ? static_cast<std::size_t>(high - data.low + 1) : 0);
+    data.items.resize(elementCount(data.low, high));
 }
 
 bool operator==(const Variant& a, const Variant& b) {

@@ -69,6 +69,9 @@ public:
     static Variant FromDate(double days) { return Variant(DateTimeValue{days}); }
     // An array of `count = high - low + 1` empty elements.
     static Variant Array(int low, int high);
+    // Whether an array of `count` elements from `low` has both its bounds
+    // in int (an empty array's high bound is low - 1).
+    static bool ArrayBoundsFit(std::int64_t low, std::uint64_t count);
     static Variant ArrayOf(std::initializer_list<Variant> items);
 
     VarType Type() const;
@@ -95,6 +98,8 @@ public:
     // index is outside the bounds.
     int LowBound() const;
     int HighBound() const;
+    // The elements from the low bound up.
+    const std::vector<Variant>& Elements() const;
     const Variant& operator[](int index) const;
     Variant& operator[](int index);
     // Moves the high bound; kept elements keep their values, new ones are Empty.

@@ -52,11 +52,19 @@ TEST(WireCodec, MalformedMessagesAreRefusedNotTrusted) {
     pb::ProviderParam unknownType;
     unknownType.set_type(static_cast<pb::FieldType>(99));
     unknownType.mutable_value()->set_null(true);
+    pb::Value emptyAtTheLowestBound;
+    emptyAtTheLowestBound.mutable_array()->set_low_bound(INT32_MIN);
+    pb::Value pastTheHighestBound;
+    pastTheHighestBound.mutable_array()->set_low_bound(INT32_MAX);
+    pastTheHighestBound.mutable_array()->add_items()->set_null(true);
+    pastTheHighestBound.mutable_array()->add_items()->set_null(true);
     EXPECT_THROW(WireCodec::Read(untyped), EAppServerError);
     EXPECT_THROW(WireCodec::Read(shortOutOfRange), EAppServerError);
     EXPECT_THROW(WireCodec::Read(wrongWidth), EAppServerError);
     EXPECT_THROW(WireCodec::Read(unknownKind), EAppServerError);
     EXPECT_THROW(WireCodec::Read(unknownType), EAppServerError);
+    EXPECT_THROW(WireCodec::Read(emptyAtTheLowestBound), EAppServerError);
+    EXPECT_THROW(WireCodec::Read(pastTheHighestBound), EAppServerError);
 }
 
 TEST(RowBlock, RowsTravelAsOneBlockAndAShortOrLyingBlockIsRefused) {
@@ -86,6 +94,8 @@ TEST(RowBlock, RowsTravelAsOneBlockAndAShortOrLyingBlockIsRefused) {
         {std::string("\x7f", 1), 1, 1},              // no such kind
         {std::string("\x09\xff\xff\xff\xff\x0f", 6), 1, 1},  // a text longer than the block
         {std::string(40, '\x0a') + std::string("\x00\x01", 2), 1, 1},  // arrays nested too deep
+        {std::string("\x0a\xff\xff\xff\xff\x0f\x00", 7), 1, 1},   // an empty array at the lowest bound
+        {std::string("\x0a\x80\x80\x80\x80\x10\x00", 7), 1, 1},   // a low bound past the integers
     };
     for (const Bad& bad : cases) EXPECT_THROW(RowBlock::Decode(bad.block, bad.count, bad.width), EAppServerError);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Object.h"
@@ -140,6 +142,16 @@ TEST_F(VariantTest, ArraysKeepTheirBoundsAndRefuseIndexesOutside) {
     const Variant none = VarArrayCreate(0, -1);
     EXPECT_EQ(none.HighBound(), -1);
     EXPECT_THROW(none[0], EVariantError);
+
+    // Bounds at the ends of the integers: an index far from them is refused, never wrapped round.
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const Variant atTheTop = VarArrayCreate(top, top);
+    EXPECT_EQ(atTheTop.HighBound(), top);
+    EXPECT_THROW(atTheTop[bottom], EVariantError);
+    const Variant atTheBottom = VarArrayCreate(bottom, bottom);
+    EXPECT_TRUE(atTheBottom[bottom].IsEmpty());
+    EXPECT_THROW(atTheBottom[top], EVariantError);
 }
 
 TEST_F(VariantTest, CopiesOfArraysAreIndependent) {
